@@ -1,0 +1,61 @@
+#include "amounts.h"
+
+#include <limits>
+
+namespace qismator {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Reads one digit at text[i], in any of the three scripts; advances i.
+std::optional<int> readDigit(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    if (text[i] >= '0' && text[i] <= '9') return text[i++] - '0';
+    if (i + 1 < text.size()) {
+        // U+0660..U+0669 are D9 A0..A9; U+06F0..U+06F9 are DB B0..B9.
+        if (byte(i) == 0xD9 && byte(i + 1) >= 0xA0 && byte(i + 1) <= 0xA9) {
+            i += 2;
+            return byte(i - 1) - 0xA0;
+        }
+        if (byte(i) == 0xDB && byte(i + 1) >= 0xB0 && byte(i + 1) <= 0xB9) {
+            i += 2;
+            return byte(i - 1) - 0xB0;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto digit = readDigit(text, i);
+        if (!digit) return std::nullopt;
+        value = value * 10 + *digit;
+        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+AmountReading readAmounts(std::string_view estateText, std::string_view bequestText) {
+    const auto estate = parseWholeNumber(estateText);
+    const auto bequest = parseWholeNumber(bequestText);
+    if (!estate || !bequest) return {std::nullopt, kAmountUnreadable};
+    if (*estate < 0 || *bequest < 0) return {std::nullopt, kAmountNegative};
+    if (*bequest > *estate) return {std::nullopt, kBequestExceedsEstate};
+    return {std::int64_t{*estate} - *bequest, {}};
+}
+
+}  // namespace qismator

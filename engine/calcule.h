@@ -1,0 +1,54 @@
+// The distribution engine: a selection of heirs in, each heir's parts of one
+// common base out, in lowest terms.
+//
+// It runs in three phases, each of which can be run and inspected alone:
+//   fixedShares               each holder of a fixed share gets its fraction
+//                             share[K] / den[K] of the estate;
+//   commonBaseAndResiduaries  the fractions are put over one base, and what
+//                             they leave goes to the chosen male residuary;
+//   returnIncreaseAndReduce   sisters beside daughters, the return, the
+//                             increase, the split per head and the reduction.
+//
+// All arithmetic is on whole numbers; a number that would leave the 64-bit
+// range raises TooLargeError instead of wrapping.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "heirs.h"
+#include "share_state.h"
+
+namespace qismator {
+
+// Facts that one phase of a run passes to a later one.
+struct RunFlags {
+    bool bintibn1PerHead = false;      // share[bintibn1] already holds one son's daughter's part
+    bool sisterTookRemainder = false;  // a sister took the remainder beside a female descendant
+};
+
+// Divides a selection from a fresh state and returns the final state.
+ShareState calcule(const HeirSelection& heirs);
+
+// The three phases, in the order calcule runs them on one state.
+void fixedShares(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
+void commonBaseAndResiduaries(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
+void returnIncreaseAndReduce(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
+
+// Gives the remainder to a residuary class, two units to each male and one to
+// each female; females = 0 when no females share. Scales by the divisor with
+// scaleSet first where the remainder does not divide evenly.
+void divideRemainder(ShareState& state, int males, int females, std::span<const ScaleMember> scaleSet,
+                     Slot maleSlot, std::initializer_list<Slot> femaleSlots);
+
+// Gives the remainder to count equal members of one of the remote classes.
+void giveRemainder(ShareState& state, int count, Slot target);
+
+// Turns a class share into the share of one of its count members.
+void splitPerHead(ShareState& state, int count, Slot target);
+
+// Divides base and every share by p for as long as p divides them all.
+void reduceByFactor(ShareState& state, std::uint8_t p);
+
+}  // namespace qismator

@@ -1,0 +1,50 @@
+// The report: one row for each class of heirs that receives something, and
+// the text file the report is saved as.
+//
+// A husband and two full sisters with an estate of 1000 give two rows:
+//
+//   label "الأخت الشقيقة", count 2, parts "7\2", money 286   (2000 / 7 = 285.71)
+//   label "الزوج",         count 1, parts "7\3", money 429   (3000 / 7 = 428.57)
+//
+// Each heir's money is rounded by itself, so the amounts need not add up to
+// the estate exactly (here 1001).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "heirs.h"
+#include "share_state.h"
+
+namespace qismator {
+
+struct ReportRow {
+    std::string label;   // the heir, in Arabic
+    int count;           // how many heirs of this kind
+    Parts base;          // the common base
+    Parts share;         // the parts of each one of them, out of base
+    std::int64_t money;  // the money of each one of them
+
+    std::string partsText() const;            // "base\share", e.g. "7\3"
+    std::array<std::string, 4> cells() const;  // the four columns as text
+};
+
+// The column headings, right to left: heir, count, parts, money.
+extern const std::array<std::string_view, 4> kReportHeadings;
+
+// share * estate / base, rounded to the nearest whole number, halves to the
+// even neighbour; exact for every input.
+std::int64_t moneyOf(Parts share, std::int64_t estate, Parts base);
+
+// The rows of a calculation's final state, in the report's fixed order.
+std::vector<ReportRow> reportRows(const HeirSelection& heirs, const ShareState& state, std::int64_t estate);
+
+// The saved report: the heading line, then a line per row; each line is "*"
+// followed by "  |  " and a cell for each column. UTF-8 without a byte-order
+// mark; the file uses CR LF.
+std::string reportText(const std::vector<ReportRow>& rows, std::string_view lineEnd = "\r\n");
+
+}  // namespace qismator

@@ -1,0 +1,88 @@
+// Last phase: sisters beside daughters, the return of a surplus, the
+// increase, the share of each head, and the reduction to lowest terms.
+#include "calcule.h"
+
+namespace qismator {
+namespace {
+
+using namespace slot;
+
+// With no male residuary, full (failing them paternal) sisters beside a
+// female descendant take what the fixed shares leave.
+void sistersTakeRemainder(const HeirSelection& h, ShareState& state, RunFlags& flags) {
+    if (!h.null1 || h.ab2 || h.jad2 || !(h.bint || h.bintibn)) return;
+    if (h.okht1) {
+        state[okht1] = state.remainder;
+        flags.sisterTookRemainder = true;
+    } else if (h.okht2) {
+        state[okht2] = state.remainder;
+        flags.sisterTookRemainder = true;
+    }
+}
+
+// With no residuary, the surplus goes back to the holders of fixed shares in
+// proportion to their shares; a spouse keeps exactly his or her fraction.
+void returnSurplus(const HeirSelection& h, ShareState& state, const RunFlags& flags) {
+    if (!h.null1 || flags.sisterTookRemainder) return;
+    if (!h.zawj && !h.zawja) {
+        if (state.fixedTotal > 0) state.base = state.fixedTotal;
+        return;
+    }
+    const Parts nonSpouseTotal = state.fixedTotal - state[zawj] - state[zawja];
+    if (nonSpouseTotal <= 0 || state.remainder < 0) return;  // nothing to return to
+    state.base = checkedMul(state.base, nonSpouseTotal);
+    for (Slot k : {bint, bintibn1, ab2, jad2, om, jada, okht1, okht2, akh3, bintibn2})
+        state[k] = checkedAdd(checkedMul(state[k], nonSpouseTotal), checkedMul(state[k], state.remainder));
+    state[zawj] = checkedMul(state[zawj], nonSpouseTotal);
+    state[zawja] = checkedMul(state[zawja], nonSpouseTotal);
+}
+
+// When the fixed shares exceed the whole, the base rises to their sum and
+// every share shrinks in the same proportion.
+void increase(ShareState& state) {
+    if (state.fixedTotal > state.base) state.base = state.fixedTotal;
+}
+
+// Classes whose slot still holds the share of the whole class. Where the
+// residuary phase already stored one member's part, the class is skipped.
+void splitClassesPerHead(const HeirSelection& h, ShareState& state, const RunFlags& flags) {
+    if (!h.ibn) splitPerHead(state, h.nbint, bint);
+    if (!flags.bintibn1PerHead) splitPerHead(state, h.f3_nbintibn1, bintibn1);
+    if (!(h.ibnibn && h.f1_ibnibn2)) splitPerHead(state, h.f3_nbintibn2, bintibn2);
+    splitPerHead(state, h.njada, jada);
+    if (!h.akh1) splitPerHead(state, h.nokht1, okht1);
+    if (!h.akh2) splitPerHead(state, h.nokht2, okht2);
+    splitPerHead(state, h.nzawja, zawja);
+    splitPerHead(state, h.nakh3, akh3);
+}
+
+bool dividesAll(const ShareState& state, Parts p) {
+    if (state.base % p != 0) return false;
+    for (Parts s : state.share)
+        if (s % p != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+void splitPerHead(ShareState& state, int count, Slot target) {
+    if (state[target] % count != 0) scaleAllShares(state, count);
+    state[target] /= count;
+}
+
+void reduceByFactor(ShareState& state, std::uint8_t p) {
+    while (dividesAll(state, p)) {
+        state.base /= p;
+        for (Parts& s : state.share) s /= p;
+    }
+}
+
+void returnIncreaseAndReduce(const HeirSelection& heirs, ShareState& state, RunFlags& flags) {
+    sistersTakeRemainder(heirs, state, flags);
+    returnSurplus(heirs, state, flags);
+    increase(state);
+    splitClassesPerHead(heirs, state, flags);
+    for (std::uint8_t p : {2, 3, 5, 7, 11, 13, 17}) reduceByFactor(state, p);
+}
+
+}  // namespace qismator

@@ -1,0 +1,72 @@
+// The numbers the engine works on and leaves behind for the report.
+//
+// When a calculation ends, every heir of class K receives share[K] parts out
+// of base. For a husband and two full sisters:
+//
+//   base 7, share[zawj] 3, share[okht1] 2   (each sister 2 of 7)
+//
+// The father's parts are share[ab2] + share[ab], the grandfather's
+// share[jad2] + share[jad]: one person who may inherit both ways.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+
+namespace qismator {
+
+using Parts = std::int64_t;
+
+namespace slot {
+// The 24 share slots: twelve holders of fixed shares, then twelve residuaries.
+enum Slot : int {
+    bint, bintibn1, ab2, jad2, om, jada, okht1, okht2, zawj, zawja, akh3, bintibn2,
+    ibn, ibnibn, ab, jad, akh1, akh2, ibnakh1, ibnakh2, am1, ibnam1, am2, ibnam2,
+};
+}  // namespace slot
+using slot::Slot;
+
+inline constexpr int kSlotCount = 24;
+inline constexpr int kFixedSlotCount = 12;  // bint .. bintibn2 carry a denominator
+
+struct ShareState {
+    Parts fixedTotal = 0;  // the fixed-share heirs' parts, out of base
+    Parts base = 0;        // the number of equal parts the estate is divided into
+    Parts remainder = 0;   // base - fixedTotal: what the fixed shares leave
+    std::array<Parts, kSlotCount> share{};  // the parts of each heir class
+    double estate = 0;     // the amount to divide: estate less bequest
+    std::array<Parts, kFixedSlotCount> den = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+    Parts& operator[](Slot s) { return share[s]; }
+    Parts operator[](Slot s) const { return share[s]; }
+};
+
+// Raised when a number of the calculation would leave the 64-bit range. The
+// calculation is refused rather than allowed to wrap into a wrong answer.
+class TooLargeError : public std::overflow_error {
+public:
+    TooLargeError() : std::overflow_error("the numbers of this calculation are too large") {}
+};
+
+Parts checkedMul(Parts a, Parts b);
+Parts checkedAdd(Parts a, Parts b);
+Parts checkedSub(Parts a, Parts b);
+
+// A member of ShareState that scaleAll may multiply.
+enum class Field { remainder, share };
+struct ScaleMember {
+    Field field;
+    Slot slot = slot::bint;  // read only for Field::share
+};
+inline constexpr ScaleMember kRemainder{Field::remainder};
+constexpr ScaleMember shareOf(Slot s) { return {Field::share, s}; }
+
+// Multiplies base and each named member by factor, so that a following
+// division by a number of heads comes out even.
+void scaleAll(ShareState& state, Parts factor, std::span<const ScaleMember> set);
+
+// The same with every one of the 24 share slots as the set.
+void scaleAllShares(ShareState& state, Parts factor);
+
+}  // namespace qismator
