@@ -1,0 +1,173 @@
+#include "arguments.h"
+
+#include <set>
+
+#include "amounts.h"
+
+namespace qismator::cli {
+namespace {
+
+struct Refusal {
+    std::string message;
+};
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+[[noreturn]] void refuse(std::string message) { throw Refusal{std::move(message)}; }
+
+class Reader {
+public:
+    explicit Reader(std::span<const std::string_view> args) : args_(args) {}
+
+    CalculatorRequest read() {
+        for (next_ = 0; next_ < args_.size();) {
+            const std::string_view arg = args_[next_++];
+            if (arg.starts_with("--"))
+                readOption(arg);
+            else
+                readKey(arg);
+        }
+        settleExactlyOneRules();
+        request_.estate = readEstate();
+        return request_;
+    }
+
+private:
+    void readOption(std::string_view arg) {
+        const auto equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        std::optional<std::string_view> inlineValue;
+        if (equals != std::string_view::npos) inlineValue = arg.substr(equals + 1);
+
+        if (name == "--json") {
+            if (inlineValue) refuse(quoted(arg) + ": --json takes no value");
+            once(name);
+            request_.json = true;
+        } else if (name == "--estate") {
+            once(name);
+            estateText_ = value(name, inlineValue);
+        } else if (name == "--bequest") {
+            once(name);
+            bequestText_ = value(name, inlineValue);
+        } else if (name == "--export") {
+            once(name);
+            request_.exportPath = std::string(value(name, inlineValue));
+        } else if (name == "--count") {
+            readCount(value(name, inlineValue));
+        } else {
+            refuse("unknown option " + quoted(arg) + " (see --help)");
+        }
+    }
+
+    // The value of an option: after its "=", or else the next argument.
+    std::string_view value(std::string_view name, std::optional<std::string_view> inlineValue) {
+        if (inlineValue) return *inlineValue;
+        if (next_ == args_.size()) refuse(std::string(name) + " needs a value");
+        return args_[next_++];
+    }
+
+    void once(std::string_view option) {
+        if (!optionsGiven_.insert(option).second) refuse(std::string(option) + " is given twice");
+    }
+
+    // --count NAME=N: a count control without its heir.
+    void readCount(std::string_view assignment) {
+        const std::string shown = "--count " + std::string(assignment);
+        const auto equals = assignment.find('=');
+        if (equals == std::string_view::npos) refuse(quoted(shown) + ": expected NAME=N");
+        const std::string_view name = assignment.substr(0, equals);
+        const CountInfo* info = findCount(name);
+        if (!info) refuse(quoted(shown) + ": unknown count name " + quoted(name) + " (see --help)");
+        setCount(shown, name, info->count, assignment.substr(equals + 1));
+    }
+
+    // KEY or KEY=N: an heir turned on, and perhaps his count.
+    void readKey(std::string_view arg) {
+        const auto equals = arg.find('=');
+        const std::string_view key = arg.substr(0, equals);
+        const HeirKeyInfo* info = findHeirKey(key);
+        if (!info) refuse("unknown heir key " + quoted(key) + " (see --help)");
+        if (!keysGiven_.insert(key).second) refuse(quoted(key) + " is given twice");
+        if (equals != std::string_view::npos) {
+            if (!info->count) refuse(quoted(arg) + ": " + std::string(key) + " is one person and has no count");
+            setCount(arg, info->countName, info->count, arg.substr(equals + 1));
+        }
+
+        if (info->column == HeirColumn::residuary) {
+            if (residuary_)
+                refuse(quoted(arg) + ": only one male residuary may be given, and " + quoted(residuary_->key) +
+                       " is given already");
+            residuary_ = info;
+        }
+        if (info->flag == &HeirSelection::f1_ibnibn || info->flag == &HeirSelection::f1_ibnibn2) {
+            if (generation_)
+                refuse(quoted(arg) + ": the son's sons are of one generation, and " + quoted(generation_->key) +
+                       " is given already");
+            generation_ = info;
+        }
+        request_.heirs.*info->flag = true;
+    }
+
+    void setCount(std::string_view shown, std::string_view name, int HeirSelection::*count, std::string_view text) {
+        const auto value = parseCount(text);
+        if (!value) refuse(quoted(shown) + ": a count is a whole number from 1 to 100");
+        if (!countsGiven_.insert(name).second) refuse(quoted(shown) + ": the count " + std::string(name) + " is given twice");
+        request_.heirs.*count = *value;
+    }
+
+    // One male residuary is on, null1 when none is named; one generation of
+    // the son's sons is on, the sons' sons unless the other is named.
+    void settleExactlyOneRules() {
+        if (residuary_ && residuary_->flag != &HeirSelection::null1) request_.heirs.null1 = false;
+        if (generation_ && generation_->flag == &HeirSelection::f1_ibnibn2) request_.heirs.f1_ibnibn = false;
+    }
+
+    // The amount to divide; a refusal names the amount that the reading
+    // refuses by itself, and otherwise the bequest.
+    std::int64_t readEstate() const {
+        const AmountReading alone = readAmounts(estateText_, "0");
+        if (!alone.estate) refuse("--estate " + quoted(estateText_) + ": " + std::string(alone.message));
+        const AmountReading both = readAmounts(estateText_, bequestText_);
+        if (!both.estate) refuse("--bequest " + quoted(bequestText_) + ": " + std::string(both.message));
+        return *both.estate;
+    }
+
+    std::span<const std::string_view> args_;
+    std::size_t next_ = 0;
+    CalculatorRequest request_;
+    std::string_view estateText_ = "0";
+    std::string_view bequestText_ = "0";
+    std::set<std::string_view> optionsGiven_, keysGiven_, countsGiven_;
+    const HeirKeyInfo* residuary_ = nullptr;
+    const HeirKeyInfo* generation_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<int> parseCount(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > kMaxCount) return std::nullopt;
+    }
+    if (value < kMinCount) return std::nullopt;
+    return value;
+}
+
+std::variant<CalculatorRequest, ArgumentError> parseArguments(std::span<const std::string_view> args) {
+    for (std::string_view arg : args)
+        if (arg == "--help" || arg == "-h") {
+            CalculatorRequest help;
+            help.help = true;
+            return help;
+        }
+    try {
+        return Reader(args).read();
+    } catch (const Refusal& refusal) {
+        return ArgumentError{refusal.message};
+    }
+}
+
+}  // namespace qismator::cli

@@ -1,0 +1,40 @@
+// Reading the command line of the calculator into a selection of heirs and
+// the amount to divide.
+//
+//   qismator-calc zawj okht1=2 --estate 1000
+//
+// turns on the husband and the full sisters, sets their count to 2, and
+// divides 1000. The selection is taken literally: no heir is cleared because
+// another excludes him; the engine's rules decide who inherits.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "heirs.h"
+
+namespace qismator::cli {
+
+struct CalculatorRequest {
+    HeirSelection heirs;
+    std::int64_t estate = 0;                // the estate less the bequest
+    bool json = false;                      // print one JSON object instead of the report text
+    std::optional<std::string> exportPath;  // also save the report text file here
+    bool help = false;                      // print the help and nothing else
+};
+
+// Why the command line was refused, naming the argument at fault.
+struct ArgumentError {
+    std::string message;
+};
+
+std::variant<CalculatorRequest, ArgumentError> parseArguments(std::span<const std::string_view> args);
+
+// A count as given on the command line: plain decimal digits, 1 to 100.
+std::optional<int> parseCount(std::string_view text);
+
+}  // namespace qismator::cli

@@ -1,0 +1,64 @@
+#include "help_text.h"
+
+#include "heirs.h"
+
+namespace qismator::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    R"(Usage: qismator-calc [--estate TEXT] [--bequest TEXT] [--json] [--export FILE]
+                     [--count NAME=N]... KEY[=N]...
+
+Divides an estate among the heirs named by their keys, under the rules of
+Islamic inheritance law, and prints the report: for each kind of heir who
+receives something, how many there are, the parts of each one over the common
+base ("base\parts") and the money of each one.
+
+  KEY             turns an heir on; the heirs are taken as given, none is
+                  cleared because another excludes him
+  KEY=N           also sets how many heirs of that kind there are (1 to 100)
+  --count NAME=N  sets a count without turning its heir on
+  --estate TEXT   the amount of the estate, a whole number (default 0)
+  --bequest TEXT  the amount of a bequest to non-heirs (default 0)
+  --json          prints one JSON object: base, every share, estate, rows
+  --export FILE   also saves the report as a text file, lines ending in CR LF
+  --help          prints this help
+
+At most one male residuary may be given; with none, null1 is on. The son's
+sons are f1.ibnibn unless f1.ibnibn2 is given. Every count is 1 unless set.
+The father is ab as residuary and ab2 as holder of a sixth, the grandfather
+likewise jad and jad2: name each role in which he inherits. The son's
+daughters inherit through f3.bintibn1 and f3.bintibn2 beside bintibn.
+
+Exit status: 0 done, 1 the export file could not be written, 2 a refused
+argument, 3 numbers too large for the calculation.
+)";
+
+void listColumn(std::string& text, std::string_view heading, HeirColumn column) {
+    text += "\n";
+    text += heading;
+    text += "\n";
+    for (const HeirKeyInfo& info : kHeirKeys) {
+        if (info.column != column) continue;
+        std::string line = "  " + std::string(info.key);
+        line.resize(16, ' ');
+        line += info.countName.empty() ? "-" : info.countName;
+        line.resize(32, ' ');
+        line += info.caption;
+        text += line + "\n";
+    }
+}
+
+}  // namespace
+
+std::string helpText() {
+    std::string text(kUsage);
+    text += "\nKEY             count NAME      caption\n";
+    listColumn(text, "Male residuaries (one at most):", HeirColumn::residuary);
+    listColumn(text, "Holders of fixed shares (any number):", HeirColumn::fixedShare);
+    listColumn(text, "Generation of the son's sons (one of the two):", HeirColumn::dialogF1);
+    listColumn(text, "Generations of the son's daughters (either, both or neither):", HeirColumn::dialogF3);
+    return text;
+}
+
+}  // namespace qismator::cli

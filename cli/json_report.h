@@ -1,0 +1,28 @@
+// The result of a calculation as one JSON object, for scripts:
+//
+//   {"base": 7, "shares": {"bint": 0, ..., "zawj": 3, ...}, "estate": 1000,
+//    "rows": [{"label": "الزوج", "count": 1, "parts": "7\\3", "money": 429}, ...]}
+//
+// "shares" holds all 24 share slots as the calculation leaves them, each the
+// parts of one member of the class out of "base"; "rows" are the report's rows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "report.h"
+#include "share_state.h"
+
+namespace qismator::cli {
+
+// The share slots by the keys of their heirs, in the state's own order.
+extern const std::array<std::pair<Slot, std::string_view>, kSlotCount> kSlotKeys;
+
+nlohmann::ordered_json jsonReport(const ShareState& state, std::int64_t estate, const std::vector<ReportRow>& rows);
+
+}  // namespace qismator::cli

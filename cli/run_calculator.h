@@ -1,0 +1,20 @@
+// The command-line calculator as a function, so that it can run in-process:
+// the arguments (without the program name) in, the output and the errors out,
+// and the exit status as the result.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace qismator::cli {
+
+// Exit statuses.
+inline constexpr int kDone = 0;
+inline constexpr int kExportFailed = 1;    // the export file could not be written
+inline constexpr int kBadArgument = 2;     // an argument was refused
+inline constexpr int kNumbersTooLarge = 3; // the calculation left the range of its numbers
+
+int runCalculator(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+}  // namespace qismator::cli

@@ -1,0 +1,131 @@
+// The command line: what each argument turns on, and every way of refusing one.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "amounts.h"
+#include "arguments.h"
+#include "run_calculator.h"
+
+using namespace qismator;
+using namespace qismator::cli;
+
+namespace {
+
+CalculatorRequest accepted(std::vector<std::string_view> args) {
+    auto parsed = parseArguments(args);
+    if (auto* error = std::get_if<ArgumentError>(&parsed)) ADD_FAILURE() << "refused: " << error->message;
+    return std::get<CalculatorRequest>(parsed);
+}
+
+}  // namespace
+
+TEST(Arguments, KeysTurnHeirsOnAndSetTheirCounts) {
+    const HeirSelection sisters = accepted({"zawj", "okht1=2"}).heirs;
+    EXPECT_TRUE(sisters.zawj);
+    EXPECT_TRUE(sisters.okht1);
+    EXPECT_EQ(sisters.nokht1, 2);
+    EXPECT_TRUE(sisters.null1) << "no residuary named: none is alive";
+
+    const HeirSelection sons = accepted({"ibn=100", "bint"}).heirs;
+    EXPECT_TRUE(sons.ibn);
+    EXPECT_FALSE(sons.null1) << "a named residuary takes null1's place";
+    EXPECT_EQ(sons.Nibn, 100);
+    EXPECT_EQ(sons.nbint, 1);
+
+    EXPECT_TRUE(accepted({"null1", "om"}).heirs.null1);
+
+    const HeirSelection granddaughters = accepted({"bintibn", "f3.bintibn2=5"}).heirs;
+    EXPECT_TRUE(granddaughters.f3_bintibn2);
+    EXPECT_FALSE(granddaughters.f3_bintibn1);
+    EXPECT_EQ(granddaughters.f3_nbintibn2, 5);
+}
+
+TEST(Arguments, TheGenerationOfTheSonsSons) {
+    const HeirSelection first = accepted({"ibnibn"}).heirs;
+    EXPECT_TRUE(first.f1_ibnibn);
+    EXPECT_FALSE(first.f1_ibnibn2);
+
+    const HeirSelection second = accepted({"ibnibn", "f1.ibnibn2"}).heirs;
+    EXPECT_FALSE(second.f1_ibnibn);
+    EXPECT_TRUE(second.f1_ibnibn2);
+
+    EXPECT_TRUE(accepted({"f1.ibnibn"}).heirs.f1_ibnibn);
+}
+
+TEST(Arguments, CountWithoutItsHeir) {
+    // The mother's third falls to a sixth with two brothers, whether or not
+    // they inherit; such a count must not turn the brothers on.
+    const HeirSelection h = accepted({"om", "--count", "nakh1=2", "--count=f3.nbintibn1=3"}).heirs;
+    EXPECT_FALSE(h.akh1);
+    EXPECT_EQ(h.nakh1, 2);
+    EXPECT_FALSE(h.f3_bintibn1);
+    EXPECT_EQ(h.f3_nbintibn1, 3);
+}
+
+TEST(Arguments, AmountsGiveTheEstateLessTheBequest) {
+    EXPECT_EQ(accepted({"om"}).estate, 0);
+    EXPECT_EQ(accepted({"--estate", "1000", "--bequest=250", "om"}).estate, 750);
+    EXPECT_EQ(accepted({"--estate", "٣٠٠"}).estate, 300);
+    EXPECT_EQ(accepted({"--estate", "2147483647", "--bequest", "0"}).estate, 2147483647);
+
+    const CalculatorRequest options = accepted({"--json", "--export", "out.txt", "om"});
+    EXPECT_TRUE(options.json);
+    EXPECT_EQ(options.exportPath, "out.txt");
+}
+
+TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::vector<std::string> mentions;  // each must appear in the error line
+    };
+    const std::string unreadable(kAmountUnreadable);
+    const Case cases[] = {
+        {{"zawj", "ibnx"}, {"\"ibnx\"", "unknown heir key"}},
+        {{""}, {"unknown heir key \"\""}},
+        {{"Zawj"}, {"\"Zawj\""}},
+        {{"--count", "nfoo=2"}, {"nfoo", "unknown count name"}},
+        {{"--count", "nokht1"}, {"--count nokht1", "NAME=N"}},
+        {{"okht1=0"}, {"\"okht1=0\"", "1 to 100"}},
+        {{"okht1=101"}, {"\"okht1=101\""}},
+        {{"okht1=2.5"}, {"\"okht1=2.5\""}},
+        {{"okht1=+2"}, {"\"okht1=+2\""}},
+        {{"okht1= 2"}, {"\"okht1= 2\""}},
+        {{"okht1="}, {"\"okht1=\""}},
+        {{"okht1=99999999999999999999"}, {"okht1=99999999999999999999"}},
+        {{"--count", "nokht1=abc"}, {"--count nokht1=abc", "1 to 100"}},
+        {{"zawj=2"}, {"\"zawj=2\"", "no count"}},
+        {{"bintibn=2"}, {"\"bintibn=2\"", "no count"}},
+        {{"f1.ibnibn2=2"}, {"\"f1.ibnibn2=2\"", "no count"}},
+        {{"ibn", "akh1"}, {"\"akh1\"", "\"ibn\"", "one male residuary"}},
+        {{"null1", "ibn=2"}, {"\"ibn=2\"", "\"null1\""}},
+        {{"f1.ibnibn", "f1.ibnibn2"}, {"\"f1.ibnibn2\"", "\"f1.ibnibn\""}},
+        {{"ibn", "ibn"}, {"\"ibn\"", "twice"}},
+        {{"bint=2", "--count", "nbint=3"}, {"nbint=3", "twice"}},
+        {{"--estate", "1", "--estate", "2"}, {"--estate", "twice"}},
+        {{"--estate"}, {"--estate", "needs a value"}},
+        {{"om", "--export"}, {"--export", "needs a value"}},
+        {{"--frob"}, {"\"--frob\"", "unknown option"}},
+        {{"--json=yes"}, {"\"--json=yes\""}},
+        {{"--estate", "12.5"}, {"--estate \"12.5\": " + unreadable}},
+        {{"--estate", "abc", "--bequest", "xyz"}, {"--estate \"abc\": " + unreadable}},
+        {{"--estate", "2147483648"}, {"--estate \"2147483648\": " + unreadable}},
+        {{"--estate", "-5"}, {"--estate \"-5\": " + std::string(kAmountNegative)}},
+        {{"--estate", "100", "--bequest", "abc"}, {"--bequest \"abc\": " + unreadable}},
+        {{"--estate", "100", "--bequest", "300"}, {"--bequest \"300\": " + std::string(kBequestExceedsEstate)}},
+        {{"--bequest", "-1"}, {"--bequest \"-1\": " + std::string(kAmountNegative)}},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        const int status = runCalculator(c.args, out, err);
+        const std::string line = err.str();
+        SCOPED_TRACE(line);
+        EXPECT_EQ(status, kBadArgument);
+        EXPECT_EQ(out.str(), "");
+        ASSERT_FALSE(line.empty());
+        EXPECT_TRUE(line.starts_with("qismator-calc: "));
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line";
+        for (const std::string& mention : c.mentions) EXPECT_NE(line.find(mention), std::string::npos) << mention;
+    }
+}
