@@ -58,6 +58,7 @@ Tf3::Tf3(QWidget* parent) : QDialog(parent) {
     setTabOrder(bintibn1, bintibn2);
     setTabOrder(bintibn2, nbintibn2);
     setTabOrder(nbintibn2, nbintibn1);
+    Button1->setFocus();  // the keyboard starts at the first in that order
 
     connect(Button1, &QPushButton::clicked, this, &Tf3::Button1Click);
     connect(bintibn1, &QCheckBox::toggled, this, &Tf3::bintibn1Change);
