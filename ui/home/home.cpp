@@ -214,6 +214,7 @@ void TFm::setKeyboardOrder() {
         bint, bintibn, ab2, jad2, om, jada, okht1, okht2, zawj, zawja, akh3, null2};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
+    BitBtn1->setFocus();  // the first in that order that is shown at start
 }
 
 // The initial checks above run no handler, as nothing is connected yet.
