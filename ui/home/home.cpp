@@ -122,6 +122,9 @@ QGroupBox* TFm::yesNoGroup(const char* name, int x, int y, QRadioButton*& yes, c
 QLineEdit* TFm::amountEdit(const char* name, int x, int y) {
     auto* edit = createNamed<QLineEdit>(clientArea_, QString::fromLatin1(name));
     edit->setText(QStringLiteral("0"));
+    // Qt would align the digits by their own direction, to the left; in this
+    // right-to-left window they start at the right, as the text does.
+    edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     edit->setGeometry(x, y, 157, 23);
     edit->setEnabled(false);
     return edit;
