@@ -15,9 +15,7 @@ using namespace toolkit;
 
 namespace {
 
-QString captionOf(std::string_view key) {
-    return fromUtf8(qismator::findHeirKey(key)->caption);
-}
+QString captionOf(std::string_view key) { return fromUtf8(qismator::findHeirKey(key)->caption); }
 
 }  // namespace
 
@@ -65,19 +63,11 @@ Tf3::Tf3(QWidget* parent) : QDialog(parent) {
     connect(bintibn2, &QCheckBox::toggled, this, &Tf3::bintibn2Change);
 }
 
-void Tf3::showModeless() {
-    toolkit::showModeless(this);
-}
+void Tf3::showModeless() { toolkit::showModeless(this); }
 
-void Tf3::Button1Click() {
-    close();
-}
+void Tf3::Button1Click() { close(); }
 
 // A count once shown stays shown, with its value, when its box is cleared.
-void Tf3::bintibn1Change() {
-    nbintibn1->show();
-}
+void Tf3::bintibn1Change() { nbintibn1->show(); }
 
-void Tf3::bintibn2Change() {
-    nbintibn2->show();
-}
+void Tf3::bintibn2Change() { nbintibn2->show(); }

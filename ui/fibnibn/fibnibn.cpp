@@ -14,9 +14,7 @@ using namespace toolkit;
 
 namespace {
 
-QString captionOf(std::string_view key) {
-    return fromUtf8(qismator::findHeirKey(key)->caption);
-}
+QString captionOf(std::string_view key) { return fromUtf8(qismator::findHeirKey(key)->caption); }
 
 }  // namespace
 
@@ -52,10 +50,6 @@ Tf1::Tf1(QWidget* parent) : QDialog(parent) {
     setTabOrder(ibnibn2, Button1);
 }
 
-void Tf1::showModal() {
-    toolkit::showModal(this);
-}
+void Tf1::showModal() { toolkit::showModal(this); }
 
-void Tf1::Button1Click() {
-    close();
-}
+void Tf1::Button1Click() { close(); }

@@ -31,11 +31,10 @@ namespace {
 
 // Shown when nobody of either column is alive: the estate then goes to the
 // distant kindred, which the program does not divide.
-const QString kDistantKindredMessage = QStringLiteral("في حال لم يكن للميت وارث من المذكورين  تقسم تركته على أولى الأرحام على ما هو مفصل في الكتابين");
+const QString kDistantKindredMessage = QStringLiteral(
+    "في حال لم يكن للميت وارث من المذكورين  تقسم تركته على أولى الأرحام على ما هو مفصل في الكتابين");
 
-QString captionOf(const char* key) {
-    return fromUtf8(qismator::findHeirKey(key)->caption);
-}
+QString captionOf(const char* key) { return fromUtf8(qismator::findHeirKey(key)->caption); }
 
 }  // namespace
 
@@ -133,6 +132,7 @@ QLineEdit* TFm::amountEdit(const char* name, int x, int y) {
 void TFm::createResiduaryColumn() {
     Label5 = label("Label5", QStringLiteral("العصبة من الذكور"), 896, 8);
 
+    // clang-format off
     ibn = residuary("ibn", 40);              Nibn = count("Nibn", 594, 40);
     ibnibn = residuary("ibnibn", 72);        nibnibn = count("nibnibn", 594, 72);
     ab = residuary("ab", 105);
@@ -146,12 +146,14 @@ void TFm::createResiduaryColumn() {
     am2 = residuary("am2", 366);             nam2 = count("nam2", 594, 366);
     ibnam2 = residuary("ibnam2", 398);       nibnam2 = count("nibnam2", 594, 398);
     null1 = residuary("null1", 431);
+    // clang-format on
     null1->setChecked(true);
 }
 
 void TFm::createFixedShareColumn() {
     Label6 = label("Label6", QStringLiteral("أصحاب الفروض"), 472, 8);
 
+    // clang-format off
     bint = fixedShare("bint", 40);           nbint = count("nbint", 275, 40);
     bintibn = fixedShare("bintibn", 74);
     ab2 = fixedShare("ab2", 105);
@@ -164,10 +166,14 @@ void TFm::createFixedShareColumn() {
     zawja = fixedShare("zawja", 360);        nzawja = count("nzawja", 275, 360);
     akh3 = fixedShare("akh3", 395);          nakh3 = count("nakh3", 275, 395);
     null2 = fixedShare("null2", 431, 537);
+    // clang-format on
 
-    jada->setToolTip(QStringLiteral("إذا كن أكثر من جدة فإن تساوين في الدرجة والجهة اقتسمن السدس وإلا فترث أقربهن إلى الميت"));
+    jada->setToolTip(QStringLiteral(
+        "إذا كن أكثر من جدة فإن تساوين في الدرجة والجهة اقتسمن السدس وإلا فترث أقربهن إلى الميت"));
     zawja->setToolTip(QStringLiteral("إذا كن أكثر من واحدة اقتسمن بالتساوي نصيبهن ربعا كان أو ثمنا"));
-    null2->setToolTip(QStringLiteral("إذا لم يكن أحد من هؤلاء حيا نظرنا في عصبته البعيدة كعم الأب أو ابن عم الأب وإلا فتقسم التركة على ذوي الأرحام كما هو مفصل في الكتاب المرفق"));
+    null2->setToolTip(
+        QStringLiteral("إذا لم يكن أحد من هؤلاء حيا نظرنا في عصبته البعيدة كعم الأب أو ابن عم الأب وإلا "
+                       "فتقسم التركة على ذوي الأرحام كما هو مفصل في الكتاب المرفق"));
 }
 
 void TFm::createAmountsAndCommands() {
@@ -183,14 +189,17 @@ void TFm::createAmountsAndCommands() {
     Label4->setEnabled(false);
     Edit2 = amountEdit("Edit2", 16, 336);
 
-    restart = createBitButton(clientArea_, QStringLiteral("restart"), ButtonKind::retry, QStringLiteral("إعادة الاختيار"));
+    restart = createBitButton(clientArea_, QStringLiteral("restart"), ButtonKind::retry,
+                              QStringLiteral("إعادة الاختيار"));
     restart->setGeometry(16, 421, 199, 41);
-    BitBtn1 = createBitButton(clientArea_, QStringLiteral("BitBtn1"), ButtonKind::ok, QStringLiteral("التقرير"));
+    BitBtn1 =
+        createBitButton(clientArea_, QStringLiteral("BitBtn1"), ButtonKind::ok, QStringLiteral("التقرير"));
     BitBtn1->setGeometry(16, 464, 199, 40);
     Button1 = createNamed<QPushButton>(clientArea_, QStringLiteral("Button1"));
     Button1->setText(QStringLiteral("ينبغي أن تعلم"));
     Button1->setGeometry(16, 507, 199, 41);
-    BitBtn2 = createBitButton(clientArea_, QStringLiteral("BitBtn2"), ButtonKind::close, QStringLiteral("إغلاق"));
+    BitBtn2 =
+        createBitButton(clientArea_, QStringLiteral("BitBtn2"), ButtonKind::close, QStringLiteral("إغلاق"));
     BitBtn2->setGeometry(16, 552, 199, 41);
 }
 
@@ -210,11 +219,12 @@ void TFm::createMenu() {
 }
 
 void TFm::setKeyboardOrder() {
-    const QWidget* chain[] = {
-        nbint, nokht1, nokht2, nakh3, BitBtn1, nzawja, njada, rd1, rd2, Edit1, rd3, rd4, Edit2, BitBtn2,
-        restart, Button1, Nibn, nibnibn, nakh1, nakh2, nibnakh1, nibnakh2, nam1, nibnam1, nam2, nibnam2,
-        ibn, ibnibn, ab, jad, akh1, akh2, ibnakh1, ibnakh2, am1, ibnam1, am2, ibnam2, null1,
-        bint, bintibn, ab2, jad2, om, jada, okht1, okht2, zawj, zawja, akh3, null2};
+    const QWidget* chain[] = {nbint,  nokht1, nokht2,   nakh3,    BitBtn1, nzawja,  njada,   rd1,     rd2,
+                              Edit1,  rd3,    rd4,      Edit2,    BitBtn2, restart, Button1, Nibn,    nibnibn,
+                              nakh1,  nakh2,  nibnakh1, nibnakh2, nam1,    nibnam1, nam2,    nibnam2, ibn,
+                              ibnibn, ab,     jad,      akh1,     akh2,    ibnakh1, ibnakh2, am1,     ibnam1,
+                              am2,    ibnam2, null1,    bint,     bintibn, ab2,     jad2,    om,      jada,
+                              okht1,  okht2,  zawj,     zawja,    akh3,    null2};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
     BitBtn1->setFocus();  // the first in that order that is shown at start
@@ -241,7 +251,8 @@ void TFm::connectHandlers() {
         {zawja, &TFm::zawjaChange},     {akh3, &TFm::akh3Change},       {null2, &TFm::null2Change},
         {rd1, &TFm::rd1Change},         {rd2, &TFm::rd2Change},         {rd3, &TFm::rd3Change},
         {rd4, &TFm::rd4Change}};
-    for (const auto& [control, handler] : handlers) connect(control, &QAbstractButton::toggled, this, handler);
+    for (const auto& [control, handler] : handlers)
+        connect(control, &QAbstractButton::toggled, this, handler);
 }
 
 // Commands ----------------------------------------------------------------
@@ -254,9 +265,7 @@ void TFm::Button1Click() {}
 
 void TFm::MenuItem2Click() {}
 
-void TFm::MenuItem5Click() {
-    close();
-}
+void TFm::MenuItem5Click() { close(); }
 
 void TFm::closeEvent(QCloseEvent* event) {
     event->accept();
@@ -317,37 +326,21 @@ void TFm::akh1Change() {
     clearThenDisable({okht2});
 }
 
-void TFm::akh2Change() {
-    nakh2->show();
-}
+void TFm::akh2Change() { nakh2->show(); }
 
-void TFm::ibnakh1Change() {
-    nibnakh1->show();
-}
+void TFm::ibnakh1Change() { nibnakh1->show(); }
 
-void TFm::ibnakh2Change() {
-    nibnakh2->show();
-}
+void TFm::ibnakh2Change() { nibnakh2->show(); }
 
-void TFm::am1Change() {
-    nam1->show();
-}
+void TFm::am1Change() { nam1->show(); }
 
-void TFm::ibnam1Change() {
-    nibnam1->show();
-}
+void TFm::ibnam1Change() { nibnam1->show(); }
 
-void TFm::am2Change() {
-    nam2->show();
-}
+void TFm::am2Change() { nam2->show(); }
 
-void TFm::ibnam2Change() {
-    nibnam2->show();
-}
+void TFm::ibnam2Change() { nibnam2->show(); }
 
-void TFm::bintChange() {
-    nbint->show();
-}
+void TFm::bintChange() { nbint->show(); }
 
 // Which generations of granddaughters, and how many, is asked beside the
 // main window, which stays usable.
@@ -373,43 +366,30 @@ void TFm::jad2Change() {
 }
 
 // The mother excludes every grandmother.
-void TFm::omChange() {
-    clearThenDisable({jada});
-}
+void TFm::omChange() { clearThenDisable({jada}); }
 
-void TFm::jadaChange() {
-    njada->show();
-}
+void TFm::jadaChange() { njada->show(); }
 
-void TFm::okht1Change() {
-    nokht1->show();
-}
+void TFm::okht1Change() { nokht1->show(); }
 
-void TFm::okht2Change() {
-    nokht2->show();
-}
+void TFm::okht2Change() { nokht2->show(); }
 
 // A husband and a wife cannot both survive the deceased.
-void TFm::zawjChange() {
-    disableThenClear(zawja);
-}
+void TFm::zawjChange() { disableThenClear(zawja); }
 
 void TFm::zawjaChange() {
     disableThenClear(zawj);
     nzawja->show();
 }
 
-void TFm::akh3Change() {
-    nakh3->show();
-}
+void TFm::akh3Change() { nakh3->show(); }
 
 // "None of these is alive" clears the whole column; with no residuary either,
 // the user is told where the estate goes.
 void TFm::null2Change() {
     const std::initializer_list<QAbstractButton*> column = {bint,  bintibn, ab2,  jad2,  om,  jada,
-                                                            okht1, okht2, zawj, zawja, akh3};
-    for (QAbstractButton* box : column)
-        clear(box);
+                                                            okht1, okht2,   zawj, zawja, akh3};
+    for (QAbstractButton* box : column) clear(box);
     if (null2->isChecked() && null1->isChecked()) showMessage(this, kDistantKindredMessage);
 }
 

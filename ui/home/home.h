@@ -54,11 +54,11 @@ public:
 
 public slots:
     // The commands.
-    void BitBtn1Click();   // the report
-    void restartClick();   // a fresh instance for a new problem
-    void Button1Click();   // the notes
-    void MenuItem2Click(); // about the program
-    void MenuItem5Click(); // ends the program
+    void BitBtn1Click();    // the report
+    void restartClick();    // a fresh instance for a new problem
+    void Button1Click();    // the notes
+    void MenuItem2Click();  // about the program
+    void MenuItem5Click();  // ends the program
 
     // The selection rules, one handler per heir control.
     void ibnChange();

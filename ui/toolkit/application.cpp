@@ -38,8 +38,6 @@ void startApplication(QApplication& app) {
     useArabicUiFont();
 }
 
-void terminate() {
-    QCoreApplication::quit();
-}
+void terminate() { QCoreApplication::quit(); }
 
 }  // namespace toolkit

@@ -5,9 +5,7 @@
 
 namespace toolkit {
 
-void check(QAbstractButton* control) {
-    control->setChecked(true);
-}
+void check(QAbstractButton* control) { control->setChecked(true); }
 
 void clear(QAbstractButton* control) {
     if (!control->isChecked()) return;

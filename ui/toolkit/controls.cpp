@@ -75,7 +75,8 @@ protected:
 class TopRightAnchor : public QObject {
 public:
     explicit TopRightAnchor(QWidget* control)
-        : QObject(control), control_(control),
+        : QObject(control),
+          control_(control),
           gap_(control->parentWidget()->width() - (control->x() + control->width())) {
         control->parentWidget()->installEventFilter(this);
     }
@@ -116,9 +117,7 @@ void placeCaption(QWidget* control, int x, int y, int width, int height) {
     control->setGeometry(x, y, width, height);
 }
 
-void anchorTopRight(QWidget* control) {
-    new TopRightAnchor(control);
-}
+void anchorTopRight(QWidget* control) { new TopRightAnchor(control); }
 
 void useHeirFont(QWidget* control) {
     QFont font = control->font();

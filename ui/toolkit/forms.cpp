@@ -24,13 +24,11 @@ void setBackground(QWidget* clientArea, const QColor& colour) {
 void centreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
-                                            screen->availableGeometry()));
+    window->setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry()));
 }
 
-void showModal(QDialog* window) {
-    window->exec();
-}
+void showModal(QDialog* window) { window->exec(); }
 
 void showModeless(QWidget* window) {
     window->show();

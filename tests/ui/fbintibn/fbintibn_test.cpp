@@ -1,10 +1,11 @@
 // The dialog that asks for the granddaughters' generations and counts.
+#include "fbintibn.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
 
 #include "application.h"
-#include "fbintibn.h"
 #include "window_test_support.h"
 
 class Tf3Test : public QObject {
@@ -15,7 +16,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
         QTest::newRow("f3") << QStringLiteral("f3") << QStringLiteral("تحديد");
-        QTest::newRow("Label1") << QStringLiteral("Label1") << QStringLiteral("حدد أحد الخيارين أو كليهما ..هل هي بنت الابن أم بنت ابن الابن ؟");
+        QTest::newRow("Label1") << QStringLiteral("Label1")
+                                << QStringLiteral(
+                                       "حدد أحد الخيارين أو كليهما ..هل هي بنت الابن أم بنت ابن الابن ؟");
         QTest::newRow("bintibn1") << QStringLiteral("bintibn1") << QStringLiteral("بنت الابن");
         QTest::newRow("bintibn2") << QStringLiteral("bintibn2") << QStringLiteral("بنت ابن الابن");
         QTest::newRow("Button1") << QStringLiteral("Button1") << QStringLiteral("إغلاق");

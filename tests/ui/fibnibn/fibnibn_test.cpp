@@ -1,9 +1,10 @@
 // The dialog that asks for the grandsons' generation.
+#include "fibnibn.h"
+
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "application.h"
-#include "fibnibn.h"
 #include "window_test_support.h"
 
 using window_test::ModalAnswerer;
@@ -16,7 +17,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
         QTest::newRow("f1") << QStringLiteral("f1") << QStringLiteral("تحديد");
-        QTest::newRow("Label1") << QStringLiteral("Label1") << QStringLiteral("حدد أحد الخيارين ..هل هو ابن الابن أم ابن ابن الابن ؟");
+        QTest::newRow("Label1") << QStringLiteral("Label1")
+                                << QStringLiteral("حدد أحد الخيارين ..هل هو ابن الابن أم ابن ابن الابن ؟");
         QTest::newRow("ibnibn") << QStringLiteral("ibnibn") << QStringLiteral("ابن الابن");
         QTest::newRow("ibnibn2") << QStringLiteral("ibnibn2") << QStringLiteral("ابن ابن الابن");
         QTest::newRow("Button1") << QStringLiteral("Button1") << QStringLiteral("إغلاق");

@@ -1,6 +1,8 @@
 // The main window: its texts and layout, the selection rules applied while
 // the user ticks, the two generation dialogs it opens, the selection the
 // engine reads from it, and closing it.
+#include "home.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,7 +17,6 @@
 #include "application.h"
 #include "fbintibn.h"
 #include "fibnibn.h"
-#include "home.h"
 #include "take_selection.h"
 #include "window_test_support.h"
 #include "windows.h"
@@ -24,22 +25,20 @@ using window_test::ModalAnswerer;
 
 namespace {
 
-const QString kNobodyAliveMessage = QStringLiteral("في حال لم يكن للميت وارث من المذكورين  تقسم تركته على أولى الأرحام على ما هو مفصل في الكتابين");
+const QString kNobodyAliveMessage = QStringLiteral(
+    "في حال لم يكن للميت وارث من المذكورين  تقسم تركته على أولى الأرحام على ما هو مفصل في الكتابين");
 const QString kShownMessage = QStringLiteral("message: ") + kNobodyAliveMessage;
 
-const QStringList kHeirs = {"ibn",  "ibnibn", "ab",   "jad",   "akh1", "akh2",  "ibnakh1", "ibnakh2", "am1",
-                            "ibnam1", "am2",  "ibnam2", "null1", "bint", "bintibn", "ab2", "jad2", "om",
-                            "jada", "okht1", "okht2", "zawj", "zawja", "akh3", "null2"};
-const QStringList kCounts = {"Nibn", "nibnibn", "nakh1", "nakh2", "nibnakh1", "nibnakh2", "nam1", "nibnam1",
-                             "nam2", "nibnam2", "nbint", "njada", "nokht1", "nokht2", "nzawja", "nakh3"};
+const QStringList kHeirs = {"ibn",     "ibnibn", "ab",     "jad",  "akh1",   "akh2",  "ibnakh1",
+                            "ibnakh2", "am1",    "ibnam1", "am2",  "ibnam2", "null1", "bint",
+                            "bintibn", "ab2",    "jad2",   "om",   "jada",   "okht1", "okht2",
+                            "zawj",    "zawja",  "akh3",   "null2"};
+const QStringList kCounts = {"Nibn", "nibnibn", "nakh1", "nakh2", "nibnakh1", "nibnakh2", "nam1",   "nibnam1",
+                             "nam2", "nibnam2", "nbint", "njada", "nokht1",   "nokht2",   "nzawja", "nakh3"};
 
-QAbstractButton* heir(const QString& name) {
-    return Fm->findChild<QAbstractButton*>(name);
-}
+QAbstractButton* heir(const QString& name) { return Fm->findChild<QAbstractButton*>(name); }
 
-QSpinBox* count(const QString& name) {
-    return Fm->findChild<QSpinBox*>(name);
-}
+QSpinBox* count(const QString& name) { return Fm->findChild<QSpinBox*>(name); }
 
 QStringList heirsWhere(bool (*test)(const QAbstractButton*)) {
     QStringList names;
@@ -101,29 +100,41 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("Fm") << QStringLiteral("Fm") << QStringLiteral("برنامج القسماطر 2.0  QISMATOR ");
         QTest::newRow("ibn") << QStringLiteral("ibn") << QStringLiteral("الابن أو الأبناء وعددهم");
-        QTest::newRow("ibnibn") << QStringLiteral("ibnibn") << QStringLiteral("ابن الابن أو الأبناء وإن نزلوا وعددهم");
+        QTest::newRow("ibnibn") << QStringLiteral("ibnibn")
+                                << QStringLiteral("ابن الابن أو الأبناء وإن نزلوا وعددهم");
         QTest::newRow("ab") << QStringLiteral("ab") << QStringLiteral("الأب");
         QTest::newRow("jad") << QStringLiteral("jad") << QStringLiteral("الجد وإن علا");
         QTest::newRow("akh1") << QStringLiteral("akh1") << QStringLiteral("الأخ الشقيق او الإخوة وعددهم");
         QTest::newRow("akh2") << QStringLiteral("akh2") << QStringLiteral("الأخ لأب أو الإخوة وعددهم");
-        QTest::newRow("ibnakh1") << QStringLiteral("ibnakh1") << QStringLiteral("ابن الأخ الشقيق أو الأبناء وإن نزلوا وعددهم");
-        QTest::newRow("ibnakh2") << QStringLiteral("ibnakh2") << QStringLiteral("ابن الأخ لأب أو الأبناء و إن نزلوا وعددهم");
-        QTest::newRow("am1") << QStringLiteral("am1") << QStringLiteral("العم الشقيق وإلا فالعم لأب أو الأعمام وعددهم");
-        QTest::newRow("ibnam1") << QStringLiteral("ibnam1") << QStringLiteral("ابن العم الشقيق وإلا فابن العم لأب أو الأبناء وإن نزلوا وعددهم");
-        QTest::newRow("am2") << QStringLiteral("am2") << QStringLiteral("عم الأب الشقيق وإلا فعم الأب لأب أو الأعمام وعددهم");
-        QTest::newRow("ibnam2") << QStringLiteral("ibnam2") << QStringLiteral("ابن عم الأب الشقيق وإلا فابن عم الأب لأب أو الأبناء وإن نزلوا ");
+        QTest::newRow("ibnakh1") << QStringLiteral("ibnakh1")
+                                 << QStringLiteral("ابن الأخ الشقيق أو الأبناء وإن نزلوا وعددهم");
+        QTest::newRow("ibnakh2") << QStringLiteral("ibnakh2")
+                                 << QStringLiteral("ابن الأخ لأب أو الأبناء و إن نزلوا وعددهم");
+        QTest::newRow("am1") << QStringLiteral("am1")
+                             << QStringLiteral("العم الشقيق وإلا فالعم لأب أو الأعمام وعددهم");
+        QTest::newRow("ibnam1") << QStringLiteral("ibnam1")
+                                << QStringLiteral(
+                                       "ابن العم الشقيق وإلا فابن العم لأب أو الأبناء وإن نزلوا وعددهم");
+        QTest::newRow("am2") << QStringLiteral("am2")
+                             << QStringLiteral("عم الأب الشقيق وإلا فعم الأب لأب أو الأعمام وعددهم");
+        QTest::newRow("ibnam2") << QStringLiteral("ibnam2")
+                                << QStringLiteral(
+                                       "ابن عم الأب الشقيق وإلا فابن عم الأب لأب أو الأبناء وإن نزلوا ");
         QTest::newRow("null1") << QStringLiteral("null1") << QStringLiteral("ما من أحد من هؤلاء حي");
         QTest::newRow("bint") << QStringLiteral("bint") << QStringLiteral("البنت أو البنات وعددهن");
-        QTest::newRow("bintibn") << QStringLiteral("bintibn") << QStringLiteral("بنت الابن أو بنات الابن وإن نزل وعددهن");
+        QTest::newRow("bintibn") << QStringLiteral("bintibn")
+                                 << QStringLiteral("بنت الابن أو بنات الابن وإن نزل وعددهن");
         QTest::newRow("ab2") << QStringLiteral("ab2") << QStringLiteral("الأب");
         QTest::newRow("jad2") << QStringLiteral("jad2") << QStringLiteral("الجد وإن علا");
         QTest::newRow("om") << QStringLiteral("om") << QStringLiteral("الأم");
         QTest::newRow("jada") << QStringLiteral("jada") << QStringLiteral("الجدة أو الجدات");
-        QTest::newRow("okht1") << QStringLiteral("okht1") << QStringLiteral("الأخت الشقيقة أو الأخوات وعددهن");
+        QTest::newRow("okht1") << QStringLiteral("okht1")
+                               << QStringLiteral("الأخت الشقيقة أو الأخوات وعددهن");
         QTest::newRow("okht2") << QStringLiteral("okht2") << QStringLiteral("الأخت لأب أو الأخوات وعددهن");
         QTest::newRow("zawj") << QStringLiteral("zawj") << QStringLiteral("الزوج");
         QTest::newRow("zawja") << QStringLiteral("zawja") << QStringLiteral("الزوجة أو الزوجات");
-        QTest::newRow("akh3") << QStringLiteral("akh3") << QStringLiteral("الأخ أو الأخت لأم أو الإخوة وعددهم");
+        QTest::newRow("akh3") << QStringLiteral("akh3")
+                              << QStringLiteral("الأخ أو الأخت لأم أو الإخوة وعددهم");
         QTest::newRow("null2") << QStringLiteral("null2") << QStringLiteral("ما من أحد من هؤلاء حي");
         QTest::newRow("Label5") << QStringLiteral("Label5") << QStringLiteral("العصبة من الذكور");
         QTest::newRow("Label6") << QStringLiteral("Label6") << QStringLiteral("أصحاب الفروض");
@@ -132,7 +143,8 @@ private slots:
         QTest::newRow("rd2") << QStringLiteral("rd2") << QStringLiteral("لا");
         QTest::newRow("Edit1") << QStringLiteral("Edit1") << QStringLiteral("0");
         QTest::newRow("Label2") << QStringLiteral("Label2") << QStringLiteral("مقدار التركة");
-        QTest::newRow("Label3") << QStringLiteral("Label3") << QStringLiteral("هل للميت وصية لغير ورثته لم تتجاوز الثلث ؟");
+        QTest::newRow("Label3") << QStringLiteral("Label3")
+                                << QStringLiteral("هل للميت وصية لغير ورثته لم تتجاوز الثلث ؟");
         QTest::newRow("rd3") << QStringLiteral("rd3") << QStringLiteral("نعم");
         QTest::newRow("rd4") << QStringLiteral("rd4") << QStringLiteral("لا");
         QTest::newRow("Label4") << QStringLiteral("Label4") << QStringLiteral("مقدار الوصية");
@@ -168,9 +180,17 @@ private slots:
     void hints_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("jada") << QStringLiteral("jada") << QStringLiteral("إذا كن أكثر من جدة فإن تساوين في الدرجة والجهة اقتسمن السدس وإلا فترث أقربهن إلى الميت");
-        QTest::newRow("zawja") << QStringLiteral("zawja") << QStringLiteral("إذا كن أكثر من واحدة اقتسمن بالتساوي نصيبهن ربعا كان أو ثمنا");
-        QTest::newRow("null2") << QStringLiteral("null2") << QStringLiteral("إذا لم يكن أحد من هؤلاء حيا نظرنا في عصبته البعيدة كعم الأب أو ابن عم الأب وإلا فتقسم التركة على ذوي الأرحام كما هو مفصل في الكتاب المرفق");
+        QTest::newRow("jada")
+            << QStringLiteral("jada")
+            << QStringLiteral(
+                   "إذا كن أكثر من جدة فإن تساوين في الدرجة والجهة اقتسمن السدس وإلا فترث أقربهن إلى الميت");
+        QTest::newRow("zawja") << QStringLiteral("zawja")
+                               << QStringLiteral(
+                                      "إذا كن أكثر من واحدة اقتسمن بالتساوي نصيبهن ربعا كان أو ثمنا");
+        QTest::newRow("null2") << QStringLiteral("null2")
+                               << QStringLiteral(
+                                      "إذا لم يكن أحد من هؤلاء حيا نظرنا في عصبته البعيدة كعم الأب أو ابن عم "
+                                      "الأب وإلا فتقسم التركة على ذوي الأرحام كما هو مفصل في الكتاب المرفق");
     }
 
     void hints() {
@@ -185,7 +205,12 @@ private slots:
         QVERIFY(Fm->centralWidget()->autoFillBackground());
 
         // Heir rows: right edge and row y; the count on the same row.
-        const QList<std::pair<QString, int>> rows = {{"ibn", 40}, {"ibnibn", 72}, {"ab", 105}, {"jad", 138}, {"akh1", 170}, {"akh2", 203}, {"ibnakh1", 235}, {"ibnakh2", 266}, {"am1", 301}, {"ibnam1", 333}, {"am2", 366}, {"ibnam2", 398}, {"null1", 431}, {"bint", 40}, {"bintibn", 74}, {"ab2", 105}, {"jad2", 138}, {"om", 176}, {"jada", 216}, {"okht1", 254}, {"okht2", 285}, {"zawj", 320}, {"zawja", 360}, {"akh3", 395}, {"null2", 431}};
+        const QList<std::pair<QString, int>> rows = {
+            {"ibn", 40},    {"ibnibn", 72},   {"ab", 105},      {"jad", 138},  {"akh1", 170},
+            {"akh2", 203},  {"ibnakh1", 235}, {"ibnakh2", 266}, {"am1", 301},  {"ibnam1", 333},
+            {"am2", 366},   {"ibnam2", 398},  {"null1", 431},   {"bint", 40},  {"bintibn", 74},
+            {"ab2", 105},   {"jad2", 138},    {"om", 176},      {"jada", 216}, {"okht1", 254},
+            {"okht2", 285}, {"zawj", 320},    {"zawja", 360},   {"akh3", 395}, {"null2", 431}};
         for (const auto& [name, y] : rows) {
             const bool residuary = kHeirs.indexOf(name) < 13;
             const int right = residuary ? 989 : name == "null2" ? 537 : 533;
@@ -194,20 +219,23 @@ private slots:
             QCOMPARE(heir(name)->font().pixelSize(), 13);
         }
         const QList<std::pair<QString, QPoint>> counts = {
-            {"Nibn", {594, 40}},     {"nibnibn", {594, 72}},   {"nakh1", {594, 170}}, {"nakh2", {594, 203}},
-            {"nibnakh1", {592, 235}}, {"nibnakh2", {594, 266}}, {"nam1", {594, 301}},  {"nibnam1", {594, 333}},
-            {"nam2", {594, 366}},    {"nibnam2", {594, 398}},  {"nbint", {275, 40}},  {"njada", {275, 216}},
-            {"nokht1", {275, 254}},  {"nokht2", {275, 285}},   {"nzawja", {275, 360}}, {"nakh3", {275, 395}}};
+            {"Nibn", {594, 40}},     {"nibnibn", {594, 72}},   {"nakh1", {594, 170}},
+            {"nakh2", {594, 203}},   {"nibnakh1", {592, 235}}, {"nibnakh2", {594, 266}},
+            {"nam1", {594, 301}},    {"nibnam1", {594, 333}},  {"nam2", {594, 366}},
+            {"nibnam2", {594, 398}}, {"nbint", {275, 40}},     {"njada", {275, 216}},
+            {"nokht1", {275, 254}},  {"nokht2", {275, 285}},   {"nzawja", {275, 360}},
+            {"nakh3", {275, 395}}};
         for (const auto& [name, at] : counts) QCOMPARE(count(name)->geometry(), QRect(at, QSize(41, 23)));
 
         QCOMPARE(Fm->Label5->pos(), QPoint(896, 8));
         QCOMPARE(Fm->Label6->pos(), QPoint(472, 8));
         const QList<std::pair<QLabel*, QRect>> labels = {{Fm->Label1, {136, 24, 104, 16}},
-                                                        {Fm->Label2, {183, 165, 56, 16}},
-                                                        {Fm->Label3, {32, 213, 195, 16}},
-                                                        {Fm->Label4, {180, 341, 59, 16}}};
+                                                         {Fm->Label2, {183, 165, 56, 16}},
+                                                         {Fm->Label3, {32, 213, 195, 16}},
+                                                         {Fm->Label4, {180, 341, 59, 16}}};
         for (const auto& [label, bounds] : labels)
-            QVERIFY2(window_test::placedAsCaption(label->geometry(), bounds), qPrintable(label->objectName()));
+            QVERIFY2(window_test::placedAsCaption(label->geometry(), bounds),
+                     qPrintable(label->objectName()));
         const QList<std::pair<QWidget*, QRect>> fixed = {
             {Fm->RadioGroup2, {145, 64, 96, 65}}, {Fm->RadioGroup3, {145, 245, 96, 65}},
             {Fm->Edit1, {16, 160, 157, 23}},      {Fm->Edit2, {16, 336, 157, 23}},
@@ -225,10 +253,10 @@ private slots:
     }
 
     void tabOrder() {
-        const QStringList order = QStringList{"nbint", "nokht1", "nokht2", "nakh3", "BitBtn1", "nzawja", "njada",
-                                              "rd1",   "rd2",    "Edit1",  "rd3",   "rd4",     "Edit2",  "BitBtn2",
-                                              "restart", "Button1"} +
-                                  kCounts.mid(0, 10) + kHeirs;
+        const QStringList order =
+            QStringList{"nbint", "nokht1", "nokht2", "nakh3", "BitBtn1", "nzawja",  "njada",   "rd1",
+                        "rd2",   "Edit1",  "rd3",    "rd4",   "Edit2",   "BitBtn2", "restart", "Button1"} +
+            kCounts.mid(0, 10) + kHeirs;
         QCOMPARE(window_test::tabOrder(Fm, order), order);
         QCOMPARE(Fm->focusWidget(), Fm->BitBtn1);
     }
@@ -264,8 +292,8 @@ private slots:
         const QStringList fatherExcludes = QStringList{"jad", "jad2"} + siblings;
 
         // The worked cascades.
-        QTest::newRow("grandfather alone") << QStringList{"jad"} << QStringList{"jad", "jad2"} << siblings
-                                           << QStringList{} << QStringList{};
+        QTest::newRow("grandfather alone")
+            << QStringList{"jad"} << QStringList{"jad", "jad2"} << siblings << QStringList{} << QStringList{};
         QTest::newRow("daughter, then father's share")
             << QStringList{"bint", "ab2"} << QStringList{"ab", "bint", "ab2"} << fatherExcludes
             << QStringList{"nbint"} << QStringList{};
@@ -275,13 +303,13 @@ private slots:
         QTest::newRow("daughter, then grandfather's share")
             << QStringList{"bint", "jad2"} << QStringList{"jad", "bint", "jad2"} << siblings
             << QStringList{"nbint"} << QStringList{};
-        QTest::newRow("nobody alive") << QStringList{"null2"} << QStringList{"null1", "null2"} << QStringList{}
-                                      << QStringList{} << QStringList{kShownMessage};
+        QTest::newRow("nobody alive") << QStringList{"null2"} << QStringList{"null1", "null2"}
+                                      << QStringList{} << QStringList{} << QStringList{kShownMessage};
 
         // The father's two roles.
         QTest::newRow("father, then brother: the fixed share stays")
-            << QStringList{"ab", "akh1"} << QStringList{"akh1", "ab2"} << fatherExcludes << QStringList{"nakh1"}
-            << QStringList{};
+            << QStringList{"ab", "akh1"} << QStringList{"akh1", "ab2"} << fatherExcludes
+            << QStringList{"nakh1"} << QStringList{};
         QTest::newRow("father without his share: the brother's first click is undone")
             << QStringList{"ab", "ab2", "akh1"} << QStringList{"ab", "ab2"} << fatherExcludes
             << QStringList{"nakh1"} << QStringList{};
@@ -302,18 +330,18 @@ private slots:
                                       << QStringList{"nakh1"} << QStringList{};
         QTest::newRow("mother, cleared again") << QStringList{"om", "om"} << QStringList{"null1"}
                                                << QStringList{"jada"} << QStringList{} << QStringList{};
-        QTest::newRow("husband") << QStringList{"zawj"} << QStringList{"null1", "zawj"} << QStringList{"zawja"}
-                                 << QStringList{} << QStringList{};
+        QTest::newRow("husband") << QStringList{"zawj"} << QStringList{"null1", "zawj"}
+                                 << QStringList{"zawja"} << QStringList{} << QStringList{};
         QTest::newRow("wife") << QStringList{"zawja"} << QStringList{"null1", "zawja"} << QStringList{"zawj"}
                               << QStringList{"nzawja"} << QStringList{};
         QTest::newRow("husband, cleared again") << QStringList{"zawj", "zawj"} << QStringList{"null1"}
                                                 << QStringList{"zawja"} << QStringList{} << QStringList{};
         QTest::newRow("every count shows and stays")
-            << QStringList{"akh2", "ibnakh1", "ibnakh2", "am1", "ibnam1", "am2", "ibnam2", "null1",
-                           "jada", "jada", "okht1", "okht1", "okht2", "okht2", "akh3", "akh3"}
+            << QStringList{"akh2", "ibnakh1", "ibnakh2", "am1",   "ibnam1", "am2",   "ibnam2", "null1",
+                           "jada", "jada",    "okht1",   "okht1", "okht2",  "okht2", "akh3",   "akh3"}
             << QStringList{"null1"} << QStringList{}
-            << QStringList{"nakh2", "nibnakh1", "nibnakh2", "nam1", "nibnam1", "nam2", "nibnam2", "njada",
-                           "nokht1", "nokht2", "nakh3"}
+            << QStringList{"nakh2",   "nibnakh1", "nibnakh2", "nam1",   "nibnam1", "nam2",
+                           "nibnam2", "njada",    "nokht1",   "nokht2", "nakh3"}
             << QStringList{};
 
         // The son's son: f1 asks every time he becomes chosen.
@@ -362,7 +390,8 @@ private slots:
             QRadioButton *yes, *no;
             QLabel* label;
             QLineEdit* edit;
-        } questions[] = {{Fm->rd1, Fm->rd2, Fm->Label2, Fm->Edit1}, {Fm->rd3, Fm->rd4, Fm->Label4, Fm->Edit2}};
+        } questions[] = {{Fm->rd1, Fm->rd2, Fm->Label2, Fm->Edit1},
+                         {Fm->rd3, Fm->rd4, Fm->Label4, Fm->Edit2}};
         for (const auto& q : questions) {
             q.yes->click();
             QVERIFY(q.label->isEnabled() && q.edit->isEnabled());
@@ -422,7 +451,7 @@ private slots:
         f3->nbintibn2->setValue(2);
         Fm->bintibn->click();  // cleared: f3 still counts
         Fm->nbint->setValue(3);
-        Fm->bint->click();     // cleared: the count stays
+        Fm->bint->click();      // cleared: the count stays
         Fm->nam2->setValue(7);  // hidden all along
         Fm->Nibn->setValue(5);
 
@@ -457,9 +486,12 @@ private slots:
         QFETCH(QString, how);
         f3->showModeless();  // a dialog left open does not keep the program alive
         QTimer::singleShot(0, Fm, [how] {
-            if (how == "BitBtn2") Fm->BitBtn2->click();
-            else if (how == "MenuItem5") Fm->MenuItem5->trigger();
-            else Fm->close();
+            if (how == "BitBtn2")
+                Fm->BitBtn2->click();
+            else if (how == "MenuItem5")
+                Fm->MenuItem5->trigger();
+            else
+                Fm->close();
         });
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);

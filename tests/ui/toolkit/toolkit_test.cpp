@@ -32,8 +32,9 @@ struct Group {
         c->setObjectName("c");
         box->setObjectName("box");
         a->setChecked(true);
-        for (QAbstractButton* control : {static_cast<QAbstractButton*>(a), static_cast<QAbstractButton*>(b),
-                                         static_cast<QAbstractButton*>(c), static_cast<QAbstractButton*>(box)})
+        for (QAbstractButton* control :
+             {static_cast<QAbstractButton*>(a), static_cast<QAbstractButton*>(b),
+              static_cast<QAbstractButton*>(c), static_cast<QAbstractButton*>(box)})
             QObject::connect(control, &QAbstractButton::toggled, [this, control] {
                 log << control->objectName() + ":" + state();
                 if (also) also(control);
@@ -42,8 +43,9 @@ struct Group {
 
     QString state() const {
         QString s;
-        for (const QAbstractButton* control : {static_cast<QAbstractButton*>(a), static_cast<QAbstractButton*>(b),
-                                               static_cast<QAbstractButton*>(c), static_cast<QAbstractButton*>(box)})
+        for (const QAbstractButton* control :
+             {static_cast<QAbstractButton*>(a), static_cast<QAbstractButton*>(b),
+              static_cast<QAbstractButton*>(c), static_cast<QAbstractButton*>(box)})
             s += control->isChecked() ? '1' : '0';
         return s;
     }

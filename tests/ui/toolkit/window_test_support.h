@@ -19,7 +19,8 @@ namespace window_test {
 // The text as code points, so that a stray or missing blank shows.
 inline QString codePoints(const QString& text) {
     QStringList points;
-    for (const char32_t point : text.toUcs4()) points << QStringLiteral("U+%1").arg(point, 4, 16, QChar('0')).toUpper();
+    for (const char32_t point : text.toUcs4())
+        points << QStringLiteral("U+%1").arg(point, 4, 16, QChar('0')).toUpper();
     return points.join(' ');
 }
 
@@ -94,9 +95,9 @@ private:
 }  // namespace window_test
 
 // Compares two texts exactly, printing both as code points on a mismatch.
-#define QISMATOR_COMPARE_TEXT(actual, expected)                                                 \
-    do {                                                                                       \
-        const QString actualText_ = (actual);                                                  \
-        const QString expectedText_ = (expected);                                              \
+#define QISMATOR_COMPARE_TEXT(actual, expected)                                                        \
+    do {                                                                                               \
+        const QString actualText_ = (actual);                                                          \
+        const QString expectedText_ = (expected);                                                      \
         QVERIFY2(actualText_ == expectedText_, window_test::textMismatch(actualText_, expectedText_)); \
     } while (false)
