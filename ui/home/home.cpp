@@ -204,17 +204,18 @@ void TFm::createAmountsAndCommands() {
 }
 
 void TFm::createMenu() {
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    setName(menuBar(), QStringLiteral("MainMenu1"));
     MenuItem1 = menuBar()->addMenu(QStringLiteral("؟"));
-    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
-    MenuItem4 = MenuItem1->addAction(QStringLiteral("إعادة القسمة"));
-    MenuItem4->setObjectName(QStringLiteral("MenuItem4"));
-    MenuItem3 = MenuItem1->addAction(QStringLiteral("ينبغي أن تعلم"));
-    MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
-    MenuItem2 = MenuItem1->addAction(QStringLiteral("حول البرنامج"));
-    MenuItem2->setObjectName(QStringLiteral("MenuItem2"));
-    MenuItem5 = MenuItem1->addAction(QStringLiteral("إغلاق"));
-    MenuItem5->setObjectName(QStringLiteral("MenuItem5"));
+    setName(MenuItem1, QStringLiteral("MenuItem1"));
+    const auto item = [this](const char* name, const QString& caption) {
+        QAction* action = MenuItem1->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    MenuItem4 = item("MenuItem4", QStringLiteral("إعادة القسمة"));
+    MenuItem3 = item("MenuItem3", QStringLiteral("ينبغي أن تعلم"));
+    MenuItem2 = item("MenuItem2", QStringLiteral("حول البرنامج"));
+    MenuItem5 = item("MenuItem5", QStringLiteral("إغلاق"));
     MenuItem5->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 }
 

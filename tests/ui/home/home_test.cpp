@@ -242,6 +242,9 @@ private slots:
             {Fm->restart, {16, 421, 199, 41}},    {Fm->BitBtn1, {16, 464, 199, 40}},
             {Fm->Button1, {16, 507, 199, 41}},    {Fm->BitBtn2, {16, 552, 199, 41}}};
         for (const auto& [control, bounds] : fixed) QCOMPARE(control->geometry(), bounds);
+        QCOMPARE(Fm->menuBar()->actions(), QList<QAction*>({Fm->MenuItem1->menuAction()}));
+        QCOMPARE(Fm->MenuItem1->actions(),
+                 QList<QAction*>({Fm->MenuItem4, Fm->MenuItem3, Fm->MenuItem2, Fm->MenuItem5}));
         QVERIFY(Fm->rd1->y() < Fm->rd2->y());
         QVERIFY(Fm->rd3->y() < Fm->rd4->y());
         QCOMPARE(Fm->Label1->font().pixelSize(), QApplication::font().pixelSize());
