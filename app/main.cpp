@@ -1,0 +1,15 @@
+// The program: an Arabic, right-to-left desktop application whose main
+// window lives as long as the program does. It takes no arguments.
+#include <QApplication>
+
+#include "application.h"
+#include "home.h"
+#include "windows.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    toolkit::startApplication(app);
+    createWindows();
+    Fm->show();
+    return app.exec();
+}

@@ -1,0 +1,175 @@
+// The toolkit layer: the Arabic application start, and the order in which
+// change handlers run when code sets check boxes and radio buttons, which
+// the selection rules of the main window rely on.
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "application.h"
+#include "checked_state.h"
+#include "controls.h"
+#include "window_test_support.h"
+
+namespace {
+
+// Three radio buttons with one parent, and a check box; every change of a
+// control is logged with the checked state of all of them at that moment.
+struct Group {
+    QWidget parent;
+    QRadioButton* a = new QRadioButton(&parent);
+    QRadioButton* b = new QRadioButton(&parent);
+    QRadioButton* c = new QRadioButton(&parent);
+    QCheckBox* box = new QCheckBox(&parent);
+    QStringList log;
+    std::function<void(QAbstractButton*)> also;  // a further step of every handler
+
+    Group() {
+        a->setObjectName("a");
+        b->setObjectName("b");
+        c->setObjectName("c");
+        box->setObjectName("box");
+        a->setChecked(true);
+        for (QAbstractButton* control :
+             {static_cast<QAbstractButton*>(a), static_cast<QAbstractButton*>(b),
+              static_cast<QAbstractButton*>(c), static_cast<QAbstractButton*>(box)})
+            QObject::connect(control, &QAbstractButton::toggled, [this, control] {
+                log << control->objectName() + ":" + state();
+                if (also) also(control);
+            });
+    }
+
+    QString state() const {
+        QString s;
+        for (const QAbstractButton* control :
+             {static_cast<QAbstractButton*>(a), static_cast<QAbstractButton*>(b),
+              static_cast<QAbstractButton*>(c), static_cast<QAbstractButton*>(box)})
+            s += control->isChecked() ? '1' : '0';
+        return s;
+    }
+};
+
+}  // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsInArabicRightToLeft() {
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+        QDialogButtonBox buttons(QDialogButtonBox::Ok);
+        QISMATOR_COMPARE_TEXT(buttons.button(QDialogButtonBox::Ok)->text().remove('&'),
+                              QStringLiteral("حسنًا"));
+        QCOMPARE(QApplication::font().family(), QStringLiteral("Noto Sans Arabic UI"));
+    }
+
+    // The rules the selection rules rely on: the unchecked button's handler
+    // runs first while the new one already reads as checked; setting a state
+    // a control already has runs nothing; code may set a disabled control.
+    void handlersRunInTheOrderTheRulesNeed() {
+        Group g;
+        toolkit::check(g.b);
+        QCOMPARE(g.log, QStringList({"a:0100", "b:0100"}));
+
+        g.log.clear();
+        toolkit::check(g.b);
+        toolkit::clear(g.box);
+        QCOMPARE(g.log, QStringList());
+
+        g.box->setEnabled(false);
+        toolkit::check(g.box);
+        QCOMPARE(g.log, QStringList({"box:0101"}));
+    }
+
+    // A handler that checks another control runs that control's handler at
+    // once, before it goes on.
+    void nestedHandlersRunAtOnce() {
+        Group g;
+        g.also = [&g](QAbstractButton* control) {
+            if (control == g.box) g.log << "box done";
+        };
+        QObject::connect(g.c, &QAbstractButton::toggled, [&g] { toolkit::check(g.box); });
+        toolkit::check(g.c);
+        QCOMPARE(g.log, QStringList({"a:0010", "c:0010", "box:0011", "box done"}));
+    }
+
+    // Clearing the checked radio button really clears it, leaving the group
+    // with none checked, and runs its handler at once; the group keeps its
+    // rules afterwards.
+    void clearingTheCheckedRadioButton() {
+        Group g;
+        toolkit::clear(g.a);
+        QCOMPARE(g.log, QStringList({"a:0000"}));
+        QVERIFY(g.a->autoExclusive());
+
+        g.log.clear();
+        toolkit::check(g.c);
+        QCOMPARE(g.log, QStringList({"c:0010"}));
+
+        g.log.clear();
+        g.a->click();
+        QCOMPARE(g.log, QStringList({"c:1000", "a:1000"}));
+    }
+
+    // A handler of the cleared button may check another one of its group.
+    void clearedButtonsHandlerChecksAnother() {
+        Group g;
+        g.also = [&g](QAbstractButton* control) {
+            if (control == g.a && !g.a->isChecked()) toolkit::check(g.b);
+        };
+        toolkit::clear(g.a);
+        QCOMPARE(g.log, QStringList({"a:0000", "b:0100"}));
+        QCOMPARE(g.state(), QStringLiteral("0100"));
+    }
+
+    void spinEditHoldsOneToHundred() {
+        QWidget parent;
+        QSpinBox* spin = toolkit::createSpinEdit(&parent, "n");
+        QCOMPARE(spin->objectName(), QStringLiteral("n"));
+        QCOMPARE(spin->accessibleName(), QStringLiteral("n"));
+        QCOMPARE(spin->value(), 1);
+        spin->setValue(250);
+        QCOMPARE(spin->value(), 100);
+        spin->setValue(0);
+        QCOMPARE(spin->value(), 1);
+    }
+
+    void closeKindButtonClosesItsWindow() {
+        QDialog window;
+        QPushButton* close =
+            toolkit::createBitButton(&window, "BitBtn2", toolkit::ButtonKind::close, QStringLiteral("إغلاق"));
+        window.show();
+        close->click();
+        QVERIFY(window.isHidden());
+        QVERIFY(!close->icon().isNull());
+    }
+
+    void placement() {
+        QWidget parent;
+        parent.resize(300, 100);
+        auto* wide = new QCheckBox(QStringLiteral("نص طويل لا يسعه المكان المعطى"), &parent);
+        toolkit::placeCaption(wide, 200, 10, 20, 28);
+        QCOMPARE(wide->geometry().right(), 219);
+        QCOMPARE(wide->width(), wide->sizeHint().width());
+
+        auto* anchored = new QRadioButton(QStringLiteral("نعم"), &parent);
+        toolkit::placeByRightEdge(anchored, 280, 40);
+        QCOMPARE(anchored->x() + anchored->width(), 280);
+        toolkit::anchorTopRight(anchored);
+        parent.show();
+        parent.resize(400, 100);
+        QCOMPARE(anchored->x() + anchored->width(), 380);
+        QCOMPARE(anchored->y(), 40);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    toolkit::startApplication(app);
+    ToolkitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "toolkit_test.moc"

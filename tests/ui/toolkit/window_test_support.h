@@ -1,0 +1,103 @@
+// What the window tests share: exact comparison of Arabic texts, and a way
+// to answer modal windows that a click opens.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRect>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace window_test {
+
+// The text as code points, so that a stray or missing blank shows.
+inline QString codePoints(const QString& text) {
+    QStringList points;
+    for (const char32_t point : text.toUcs4())
+        points << QStringLiteral("U+%1").arg(point, 4, 16, QChar('0')).toUpper();
+    return points.join(' ');
+}
+
+inline QByteArray textMismatch(const QString& actual, const QString& expected) {
+    return QStringLiteral("\n  actual:   \"%1\"\n            %2\n  expected: \"%3\"\n            %4")
+        .arg(actual, codePoints(actual), expected, codePoints(expected))
+        .toUtf8();
+}
+
+// The text a control shows: a window's caption, a label's or a button's
+// text, an edit's contents.
+inline QString shownText(const QWidget* control) {
+    if (control->isWindow()) return control->windowTitle();
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+    return QStringLiteral("<no text>");
+}
+
+// The names of the given controls in the order the Tab key visits them,
+// starting from the first of them.
+inline QStringList tabOrder(const QWidget* window, const QStringList& names) {
+    const QWidget* first = window->findChild<QWidget*>(names.value(0));
+    QStringList order;
+    if (!first) return order;
+    const QWidget* control = first;
+    do {
+        if (names.contains(control->objectName()) && control->window() == window)
+            order << control->objectName();
+        control = control->nextInFocusChain();
+    } while (control != first);
+    return order;
+}
+
+// A right-to-left caption is placed at its bounds, or, where the text needs
+// more room, grows to the left with its right edge kept.
+inline bool placedAsCaption(const QRect& actual, const QRect& bounds) {
+    return actual.right() == bounds.right() && actual.top() == bounds.top() &&
+           actual.height() == bounds.height() && actual.width() >= bounds.width();
+}
+
+// While alive, answers every modal window that opens: records it (a message
+// box by its text, any other window by its object name), lets `answer` act
+// on it, then closes it. A window left open would block the test forever.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget*)> answer = {}) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answerOpenModal(); });
+        timer_.start(5);
+    }
+
+    // What was shown, in order.
+    const QStringList& seen() const { return seen_; }
+
+private:
+    void answerOpenModal() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            seen_ << QStringLiteral("message: ") + box->text();
+        else
+            seen_ << modal->objectName();
+        if (answer_) answer_(modal);
+        modal->close();
+    }
+
+    std::function<void(QWidget*)> answer_;
+    QStringList seen_;
+    QTimer timer_;
+};
+
+}  // namespace window_test
+
+// Compares two texts exactly, printing both as code points on a mismatch.
+#define QISMATOR_COMPARE_TEXT(actual, expected)                                                        \
+    do {                                                                                               \
+        const QString actualText_ = (actual);                                                          \
+        const QString expectedText_ = (expected);                                                      \
+        QVERIFY2(actualText_ == expectedText_, window_test::textMismatch(actualText_, expectedText_)); \
+    } while (false)

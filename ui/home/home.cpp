@@ -1,0 +1,419 @@
+#include "home.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "application.h"
+#include "checked_state.h"
+#include "controls.h"
+#include "fbintibn.h"
+#include "fibnibn.h"
+#include "forms.h"
+#include "heirs.h"
+#include "message_box.h"
+#include "utf8_text.h"
+#include "windows.h"
+
+using namespace toolkit;
+
+namespace {
+
+// Shown when nobody of either column is alive: the estate then goes to the
+// distant kindred, which the program does not divide.
+const QString kDistantKindredMessage = QStringLiteral(
+    "في حال لم يكن للميت وارث من المذكورين  تقسم تركته على أولى الأرحام على ما هو مفصل في الكتابين");
+
+QString captionOf(const char* key) { return fromUtf8(qismator::findHeirKey(key)->caption); }
+
+}  // namespace
+
+TFm::TFm(QWidget* parent) : QMainWindow(parent) {
+    setName(this, QStringLiteral("Fm"));
+    setWindowTitle(QStringLiteral("برنامج القسماطر 2.0  QISMATOR "));
+
+    clientArea_ = new QWidget(this);
+    setCentralWidget(clientArea_);
+    setBackground(clientArea_, QColor(211, 211, 248));
+    clientArea_->resize(1022, 615);
+
+    createMenu();
+    createResiduaryColumn();
+    createFixedShareColumn();
+    createAmountsAndCommands();
+    setKeyboardOrder();
+    connectHandlers();
+
+    resize(1022, 615 + menuBar()->sizeHint().height());
+    centreOnScreen(this);
+}
+
+// Construction ------------------------------------------------------------
+
+QRadioButton* TFm::residuary(const char* key, int y) {
+    // All residuaries have the client area as parent: one group, one chosen.
+    auto* button = createNamed<QRadioButton>(clientArea_, QString::fromLatin1(key));
+    button->setText(captionOf(key));
+    useHeirFont(button);
+    placeByRightEdge(button, 989, y);
+    anchorTopRight(button);
+    return button;
+}
+
+QCheckBox* TFm::fixedShare(const char* key, int y, int right) {
+    auto* box = createNamed<QCheckBox>(clientArea_, QString::fromLatin1(key));
+    box->setText(captionOf(key));
+    useHeirFont(box);
+    placeByRightEdge(box, right, y);
+    return box;
+}
+
+QSpinBox* TFm::count(const char* name, int x, int y) {
+    auto* spin = createSpinEdit(clientArea_, QString::fromLatin1(name));
+    spin->setGeometry(x, y, 41, 23);
+    spin->hide();
+    return spin;
+}
+
+QLabel* TFm::label(const char* name, const QString& caption, int x, int y, int width, int height) {
+    auto* text = createNamed<QLabel>(clientArea_, QString::fromLatin1(name));
+    text->setText(caption);
+    placeCaption(text, x, y, width, height);
+    return text;
+}
+
+// A heading: as wide as its text, its left edge at x.
+QLabel* TFm::label(const char* name, const QString& caption, int x, int y) {
+    auto* text = createNamed<QLabel>(clientArea_, QString::fromLatin1(name));
+    text->setText(caption);
+    text->adjustSize();
+    text->move(x, y);
+    return text;
+}
+
+QGroupBox* TFm::yesNoGroup(const char* name, int x, int y, QRadioButton*& yes, const char* yesName,
+                           QRadioButton*& no, const char* noName) {
+    // The group box is the two buttons' parent, so they are a group of their
+    // own, apart from the residuaries; "no" is chosen at start.
+    auto* group = createNamed<QGroupBox>(clientArea_, QString::fromLatin1(name));
+    group->setGeometry(x, y, 96, 65);
+    yes = createNamed<QRadioButton>(group, QString::fromLatin1(yesName));
+    yes->setText(QStringLiteral("نعم"));
+    no = createNamed<QRadioButton>(group, QString::fromLatin1(noName));
+    no->setText(QStringLiteral("لا"));
+    no->setChecked(true);
+    auto* rows = new QVBoxLayout(group);
+    rows->addWidget(yes);
+    rows->addWidget(no);
+    return group;
+}
+
+QLineEdit* TFm::amountEdit(const char* name, int x, int y) {
+    auto* edit = createNamed<QLineEdit>(clientArea_, QString::fromLatin1(name));
+    edit->setText(QStringLiteral("0"));
+    // Qt would align the digits by their own direction, to the left; in this
+    // right-to-left window they start at the right, as the text does.
+    edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    edit->setGeometry(x, y, 157, 23);
+    edit->setEnabled(false);
+    return edit;
+}
+
+void TFm::createResiduaryColumn() {
+    Label5 = label("Label5", QStringLiteral("العصبة من الذكور"), 896, 8);
+
+    // clang-format off
+    ibn = residuary("ibn", 40);              Nibn = count("Nibn", 594, 40);
+    ibnibn = residuary("ibnibn", 72);        nibnibn = count("nibnibn", 594, 72);
+    ab = residuary("ab", 105);
+    jad = residuary("jad", 138);
+    akh1 = residuary("akh1", 170);           nakh1 = count("nakh1", 594, 170);
+    akh2 = residuary("akh2", 203);           nakh2 = count("nakh2", 594, 203);
+    ibnakh1 = residuary("ibnakh1", 235);     nibnakh1 = count("nibnakh1", 592, 235);
+    ibnakh2 = residuary("ibnakh2", 266);     nibnakh2 = count("nibnakh2", 594, 266);
+    am1 = residuary("am1", 301);             nam1 = count("nam1", 594, 301);
+    ibnam1 = residuary("ibnam1", 333);       nibnam1 = count("nibnam1", 594, 333);
+    am2 = residuary("am2", 366);             nam2 = count("nam2", 594, 366);
+    ibnam2 = residuary("ibnam2", 398);       nibnam2 = count("nibnam2", 594, 398);
+    null1 = residuary("null1", 431);
+    // clang-format on
+    null1->setChecked(true);
+}
+
+void TFm::createFixedShareColumn() {
+    Label6 = label("Label6", QStringLiteral("أصحاب الفروض"), 472, 8);
+
+    // clang-format off
+    bint = fixedShare("bint", 40);           nbint = count("nbint", 275, 40);
+    bintibn = fixedShare("bintibn", 74);
+    ab2 = fixedShare("ab2", 105);
+    jad2 = fixedShare("jad2", 138);
+    om = fixedShare("om", 176);
+    jada = fixedShare("jada", 216);          njada = count("njada", 275, 216);
+    okht1 = fixedShare("okht1", 254);        nokht1 = count("nokht1", 275, 254);
+    okht2 = fixedShare("okht2", 285);        nokht2 = count("nokht2", 275, 285);
+    zawj = fixedShare("zawj", 320);
+    zawja = fixedShare("zawja", 360);        nzawja = count("nzawja", 275, 360);
+    akh3 = fixedShare("akh3", 395);          nakh3 = count("nakh3", 275, 395);
+    null2 = fixedShare("null2", 431, 537);
+    // clang-format on
+
+    jada->setToolTip(QStringLiteral(
+        "إذا كن أكثر من جدة فإن تساوين في الدرجة والجهة اقتسمن السدس وإلا فترث أقربهن إلى الميت"));
+    zawja->setToolTip(QStringLiteral("إذا كن أكثر من واحدة اقتسمن بالتساوي نصيبهن ربعا كان أو ثمنا"));
+    null2->setToolTip(
+        QStringLiteral("إذا لم يكن أحد من هؤلاء حيا نظرنا في عصبته البعيدة كعم الأب أو ابن عم الأب وإلا "
+                       "فتقسم التركة على ذوي الأرحام كما هو مفصل في الكتاب المرفق"));
+}
+
+void TFm::createAmountsAndCommands() {
+    Label1 = label("Label1", QStringLiteral("هل تريد قسمة التركة ؟"), 136, 24, 104, 16);
+    RadioGroup2 = yesNoGroup("RadioGroup2", 145, 64, rd1, "rd1", rd2, "rd2");
+    Edit1 = amountEdit("Edit1", 16, 160);
+    Label2 = label("Label2", QStringLiteral("مقدار التركة"), 183, 165, 56, 16);
+    Label2->setEnabled(false);
+
+    Label3 = label("Label3", QStringLiteral("هل للميت وصية لغير ورثته لم تتجاوز الثلث ؟"), 32, 213, 195, 16);
+    RadioGroup3 = yesNoGroup("RadioGroup3", 145, 245, rd3, "rd3", rd4, "rd4");
+    Label4 = label("Label4", QStringLiteral("مقدار الوصية"), 180, 341, 59, 16);
+    Label4->setEnabled(false);
+    Edit2 = amountEdit("Edit2", 16, 336);
+
+    restart = createBitButton(clientArea_, QStringLiteral("restart"), ButtonKind::retry,
+                              QStringLiteral("إعادة الاختيار"));
+    restart->setGeometry(16, 421, 199, 41);
+    BitBtn1 =
+        createBitButton(clientArea_, QStringLiteral("BitBtn1"), ButtonKind::ok, QStringLiteral("التقرير"));
+    BitBtn1->setGeometry(16, 464, 199, 40);
+    Button1 = createNamed<QPushButton>(clientArea_, QStringLiteral("Button1"));
+    Button1->setText(QStringLiteral("ينبغي أن تعلم"));
+    Button1->setGeometry(16, 507, 199, 41);
+    BitBtn2 =
+        createBitButton(clientArea_, QStringLiteral("BitBtn2"), ButtonKind::close, QStringLiteral("إغلاق"));
+    BitBtn2->setGeometry(16, 552, 199, 41);
+}
+
+void TFm::createMenu() {
+    setName(menuBar(), QStringLiteral("MainMenu1"));
+    MenuItem1 = menuBar()->addMenu(QStringLiteral("؟"));
+    setName(MenuItem1, QStringLiteral("MenuItem1"));
+    const auto item = [this](const char* name, const QString& caption) {
+        QAction* action = MenuItem1->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    MenuItem4 = item("MenuItem4", QStringLiteral("إعادة القسمة"));
+    MenuItem3 = item("MenuItem3", QStringLiteral("ينبغي أن تعلم"));
+    MenuItem2 = item("MenuItem2", QStringLiteral("حول البرنامج"));
+    MenuItem5 = item("MenuItem5", QStringLiteral("إغلاق"));
+    MenuItem5->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+}
+
+void TFm::setKeyboardOrder() {
+    const QWidget* chain[] = {nbint,  nokht1, nokht2,   nakh3,    BitBtn1, nzawja,  njada,   rd1,     rd2,
+                              Edit1,  rd3,    rd4,      Edit2,    BitBtn2, restart, Button1, Nibn,    nibnibn,
+                              nakh1,  nakh2,  nibnakh1, nibnakh2, nam1,    nibnam1, nam2,    nibnam2, ibn,
+                              ibnibn, ab,     jad,      akh1,     akh2,    ibnakh1, ibnakh2, am1,     ibnam1,
+                              am2,    ibnam2, null1,    bint,     bintibn, ab2,     jad2,    om,      jada,
+                              okht1,  okht2,  zawj,     zawja,    akh3,    null2};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
+    BitBtn1->setFocus();  // the first in that order that is shown at start
+}
+
+// The initial checks above run no handler, as nothing is connected yet.
+void TFm::connectHandlers() {
+    connect(BitBtn1, &QPushButton::clicked, this, &TFm::BitBtn1Click);
+    connect(restart, &QPushButton::clicked, this, &TFm::restartClick);
+    connect(MenuItem4, &QAction::triggered, this, &TFm::restartClick);
+    connect(Button1, &QPushButton::clicked, this, &TFm::Button1Click);
+    connect(MenuItem3, &QAction::triggered, this, &TFm::Button1Click);
+    connect(MenuItem2, &QAction::triggered, this, &TFm::MenuItem2Click);
+    connect(MenuItem5, &QAction::triggered, this, &TFm::MenuItem5Click);
+
+    const std::pair<QAbstractButton*, void (TFm::*)()> handlers[] = {
+        {ibn, &TFm::ibnChange},         {ibnibn, &TFm::ibnibnChange},   {ab, &TFm::abChange},
+        {jad, &TFm::jadChange},         {akh1, &TFm::akh1Change},       {akh2, &TFm::akh2Change},
+        {ibnakh1, &TFm::ibnakh1Change}, {ibnakh2, &TFm::ibnakh2Change}, {am1, &TFm::am1Change},
+        {ibnam1, &TFm::ibnam1Change},   {am2, &TFm::am2Change},         {ibnam2, &TFm::ibnam2Change},
+        {bint, &TFm::bintChange},       {bintibn, &TFm::bintibnChange}, {ab2, &TFm::ab2Change},
+        {jad2, &TFm::jad2Change},       {om, &TFm::omChange},           {jada, &TFm::jadaChange},
+        {okht1, &TFm::okht1Change},     {okht2, &TFm::okht2Change},     {zawj, &TFm::zawjChange},
+        {zawja, &TFm::zawjaChange},     {akh3, &TFm::akh3Change},       {null2, &TFm::null2Change},
+        {rd1, &TFm::rd1Change},         {rd2, &TFm::rd2Change},         {rd3, &TFm::rd3Change},
+        {rd4, &TFm::rd4Change}};
+    for (const auto& [control, handler] : handlers)
+        connect(control, &QAbstractButton::toggled, this, handler);
+}
+
+// Commands ----------------------------------------------------------------
+
+void TFm::BitBtn1Click() {}
+
+void TFm::restartClick() {}
+
+void TFm::Button1Click() {}
+
+void TFm::MenuItem2Click() {}
+
+void TFm::MenuItem5Click() { close(); }
+
+void TFm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    terminate();
+}
+
+// Selection rules -----------------------------------------------------------
+//
+// Each handler runs on every change of its control's checked state, by the
+// user or by another handler; those that act only when their control becomes
+// checked say so first. Where several controls are cleared, each one's own
+// handler runs at once, before the next is touched.
+
+void TFm::clearThenDisable(std::initializer_list<QAbstractButton*> controls) {
+    for (QAbstractButton* control : controls) {
+        clear(control);
+        control->setEnabled(false);
+    }
+}
+
+void TFm::disableThenClear(QAbstractButton* control) {
+    control->setEnabled(false);
+    clear(control);
+}
+
+// Sons exclude the full and paternal sisters and the maternal siblings.
+void TFm::ibnChange() {
+    if (!ibn->isChecked()) return;
+    Nibn->show();
+    clearThenDisable({okht1, okht2, akh3});
+}
+
+// So do the son's sons, once the user has said which generation they are.
+void TFm::ibnibnChange() {
+    if (!ibnibn->isChecked()) return;
+    f1->showModal();
+    nibnibn->show();
+    clearThenDisable({okht1, okht2, akh3});
+}
+
+// The father excludes the grandfather and the siblings, and inherits as
+// holder of a fixed share too.
+void TFm::abChange() {
+    disableThenClear(jad2);
+    clearThenDisable({okht1, okht2, akh3});
+    check(ab2);
+}
+
+// The grandfather excludes the siblings and takes his fixed share too.
+void TFm::jadChange() {
+    clearThenDisable({okht1, okht2, akh3});
+    check(jad2);
+}
+
+// The full brother excludes the paternal half-sister.
+void TFm::akh1Change() {
+    nakh1->show();
+    clearThenDisable({okht2});
+}
+
+void TFm::akh2Change() { nakh2->show(); }
+
+void TFm::ibnakh1Change() { nibnakh1->show(); }
+
+void TFm::ibnakh2Change() { nibnakh2->show(); }
+
+void TFm::am1Change() { nam1->show(); }
+
+void TFm::ibnam1Change() { nibnam1->show(); }
+
+void TFm::am2Change() { nam2->show(); }
+
+void TFm::ibnam2Change() { nibnam2->show(); }
+
+void TFm::bintChange() { nbint->show(); }
+
+// Which generations of granddaughters, and how many, is asked beside the
+// main window, which stays usable.
+void TFm::bintibnChange() {
+    if (!bintibn->isChecked()) return;
+    f3->showModeless();
+}
+
+// The father excludes the grandfather and the siblings; with no son or son's
+// son he is the residuary as well.
+void TFm::ab2Change() {
+    clearThenDisable({jad, jad2, okht1, okht2, akh3});
+    if (!ibn->isChecked() && !ibnibn->isChecked() && ab2->isChecked()) check(ab);
+}
+
+// The grandfather excludes the siblings; with no son, son's son or father he
+// is the residuary as well.
+void TFm::jad2Change() {
+    clearThenDisable({okht1, okht2, akh3});
+    if (!ibn->isChecked() && !ibnibn->isChecked() && !ab2->isChecked() && !ab->isChecked() &&
+        jad2->isChecked())
+        check(jad);
+}
+
+// The mother excludes every grandmother.
+void TFm::omChange() { clearThenDisable({jada}); }
+
+void TFm::jadaChange() { njada->show(); }
+
+void TFm::okht1Change() { nokht1->show(); }
+
+void TFm::okht2Change() { nokht2->show(); }
+
+// A husband and a wife cannot both survive the deceased.
+void TFm::zawjChange() { disableThenClear(zawja); }
+
+void TFm::zawjaChange() {
+    disableThenClear(zawj);
+    nzawja->show();
+}
+
+void TFm::akh3Change() { nakh3->show(); }
+
+// "None of these is alive" clears the whole column; with no residuary either,
+// the user is told where the estate goes.
+void TFm::null2Change() {
+    const std::initializer_list<QAbstractButton*> column = {bint,  bintibn, ab2,  jad2,  om,  jada,
+                                                            okht1, okht2,   zawj, zawja, akh3};
+    for (QAbstractButton* box : column) clear(box);
+    if (null2->isChecked() && null1->isChecked()) showMessage(this, kDistantKindredMessage);
+}
+
+void TFm::rd1Change() {
+    if (!rd1->isChecked()) return;
+    Label2->setEnabled(true);
+    Edit1->setEnabled(true);
+}
+
+void TFm::rd2Change() {
+    if (!rd2->isChecked()) return;
+    Label2->setEnabled(false);
+    Edit1->setEnabled(false);
+}
+
+void TFm::rd3Change() {
+    if (!rd3->isChecked()) return;
+    Label4->setEnabled(true);
+    Edit2->setEnabled(true);
+}
+
+void TFm::rd4Change() {
+    if (!rd4->isChecked()) return;
+    Label4->setEnabled(false);
+    Edit2->setEnabled(false);
+}

@@ -1,0 +1,120 @@
+// The main window: the user ticks the surviving heirs and gives their
+// numbers, optionally the amounts of the estate and of a bequest, and gives
+// every command from here.
+//
+// While the user ticks, the change handlers apply the law's exclusions: an
+// heir who is excluded by another's presence is cleared and disabled, the
+// count of a kind that can be several persons is shown, the father's (and
+// the grandfather's) two roles, as residuary and as holder of a fixed share,
+// are kept in step, and a dialog asks which generation an agnatic grandchild
+// belongs to. The handlers only ever narrow the selection: nothing they
+// disable is enabled again and no count they show is hidden again; a new
+// problem starts from a fresh instance of the program.
+#pragma once
+
+#include <QMainWindow>
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+class TFm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFm(QWidget* parent = nullptr);
+
+    // The male residuaries: exactly one is chosen, "none alive" at start.
+    QLabel* Label5;
+    QRadioButton *ibn, *ibnibn, *ab, *jad, *akh1, *akh2, *ibnakh1, *ibnakh2, *am1, *ibnam1, *am2, *ibnam2,
+        *null1;
+    QSpinBox *Nibn, *nibnibn, *nakh1, *nakh2, *nibnakh1, *nibnakh2, *nam1, *nibnam1, *nam2, *nibnam2;
+
+    // The holders of fixed shares: any number of them.
+    QLabel* Label6;
+    QCheckBox *bint, *bintibn, *ab2, *jad2, *om, *jada, *okht1, *okht2, *zawj, *zawja, *akh3, *null2;
+    QSpinBox *nbint, *njada, *nokht1, *nokht2, *nzawja, *nakh3;
+
+    // The amounts of the estate and of the bequest, and the commands.
+    QLabel *Label1, *Label2, *Label3, *Label4;
+    QGroupBox *RadioGroup2, *RadioGroup3;
+    QRadioButton *rd1, *rd2, *rd3, *rd4;
+    QLineEdit *Edit1, *Edit2;
+    QPushButton *restart, *BitBtn1, *Button1, *BitBtn2;
+
+    QMenu* MenuItem1;
+    QAction *MenuItem4, *MenuItem3, *MenuItem2, *MenuItem5;
+
+public slots:
+    // The commands.
+    void BitBtn1Click();    // the report
+    void restartClick();    // a fresh instance for a new problem
+    void Button1Click();    // the notes
+    void MenuItem2Click();  // about the program
+    void MenuItem5Click();  // ends the program
+
+    // The selection rules, one handler per heir control.
+    void ibnChange();
+    void ibnibnChange();
+    void abChange();
+    void jadChange();
+    void akh1Change();
+    void akh2Change();
+    void ibnakh1Change();
+    void ibnakh2Change();
+    void am1Change();
+    void ibnam1Change();
+    void am2Change();
+    void ibnam2Change();
+    void bintChange();
+    void bintibnChange();
+    void ab2Change();
+    void jad2Change();
+    void omChange();
+    void jadaChange();
+    void okht1Change();
+    void okht2Change();
+    void zawjChange();
+    void zawjaChange();
+    void akh3Change();
+    void null2Change();
+
+    // The yes/no questions enable and disable the amounts, keeping the text.
+    void rd1Change();
+    void rd2Change();
+    void rd3Change();
+    void rd4Change();
+
+protected:
+    // Closing the main window, by any means, ends the program.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QRadioButton* residuary(const char* key, int y);
+    QCheckBox* fixedShare(const char* key, int y, int right = 533);
+    QSpinBox* count(const char* name, int x, int y);
+    QLabel* label(const char* name, const QString& caption, int x, int y, int width, int height);
+    QLabel* label(const char* name, const QString& caption, int x, int y);
+    QGroupBox* yesNoGroup(const char* name, int x, int y, QRadioButton*& yes, const char* yesName,
+                          QRadioButton*& no, const char* noName);
+    QLineEdit* amountEdit(const char* name, int x, int y);
+
+    void createResiduaryColumn();
+    void createFixedShareColumn();
+    void createAmountsAndCommands();
+    void createMenu();
+    void setKeyboardOrder();
+    void connectHandlers();
+
+    static void clearThenDisable(std::initializer_list<QAbstractButton*> controls);
+    static void disableThenClear(QAbstractButton* control);
+
+    QWidget* clientArea_;
+};

@@ -1,0 +1,43 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace toolkit {
+
+namespace {
+
+// The Arabic face that Debian ships in fonts-noto-ui-core; its metrics suit
+// widgets better than the reading faces that fontconfig would fall back on.
+constexpr auto kArabicUiFont = "Noto Sans Arabic UI";
+
+void loadQtArabicTexts(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+void useArabicUiFont() {
+    if (!QFontDatabase::families().contains(QString::fromLatin1(kArabicUiFont))) return;
+    QFont font = QApplication::font();
+    font.setFamilies({QString::fromLatin1(kArabicUiFont)});
+    QApplication::setFont(font);
+}
+
+}  // namespace
+
+void startApplication(QApplication& app) {
+    loadQtArabicTexts(app);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    useArabicUiFont();
+}
+
+void terminate() { QCoreApplication::quit(); }
+
+}  // namespace toolkit
