@@ -10,11 +10,22 @@
 
 namespace {
 
+void fitAround(QLabel* label, QRect where) {
+    const QSize needed = label->sizeHint();
+    QRect fitted = where;
+    fitted.setWidth(qMax(where.width(), needed.width()));
+    fitted.setHeight(qMax(where.height(), needed.height()));
+    fitted.moveCenter(where.center());
+    label->setGeometry(fitted);
+}
+
+// Places a label on the line given, centred there; a text wider than the
+// place grows it equally to both sides rather than being cut.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect where) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(where);
     label->setAlignment(Qt::AlignCenter);
+    fitAround(label, where);
     return label;
 }
 
@@ -34,6 +45,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     name.setPixelSize(27);
     name.setStyleStrategy(QFont::PreferAntialias);
     Label1->setFont(name);
+    fitAround(Label1, {184, 24, 170, 33});
     Label1->setAutoFillBackground(true);
     QPalette grey = Label1->palette();
     grey.setColor(QPalette::Window, QColor(220, 220, 224));

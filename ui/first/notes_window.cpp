@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "notes_text.h"
 
@@ -19,6 +21,10 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
     Memo1->setReadOnly(true);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QTextOption rightToLeft = Memo1->document()->defaultTextOption();
+    rightToLeft.setTextDirection(Qt::RightToLeft);
+    rightToLeft.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    Memo1->document()->setDefaultTextOption(rightToLeft);
     Memo1->setPlainText(QString::fromUtf8(kNotesText));
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("إغلاق"), this);

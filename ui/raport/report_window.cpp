@@ -27,7 +27,10 @@ TFraport::TFraport(QWidget* parent) : QDialog(parent) {
     // The headings stand in the table's own header, so they stay in sight
     // when the rows scroll; there is no heading column.
     gr->verticalHeader()->hide();
+    // Four columns of a quarter each (200 of the 800), shared out so that
+    // the frame does not cost a sideways scroll bar.
     gr->horizontalHeader()->setDefaultSectionSize(200);
+    gr->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     gr->horizontalHeader()->setHighlightSections(false);
     gr->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
