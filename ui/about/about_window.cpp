@@ -1,6 +1,7 @@
 #include "about_window.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
 
@@ -39,9 +40,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setFixedSize(523, 317);
 
     Label1 = addLabel(this, "Label1", QStringLiteral("QISMATOR 2.0"), {184, 24, 170, 33});
-    QFont name(QStringLiteral("Monospace"));
-    name.setStyleHint(QFont::Monospace);
-    name.setFixedPitch(true);
+    QFont name = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     name.setPixelSize(27);
     name.setStyleStrategy(QFont::PreferAntialias);
     Label1->setFont(name);
