@@ -2,7 +2,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -27,7 +26,7 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
     Memo1->document()->setDefaultTextOption(rightToLeft);
     Memo1->setPlainText(QString::fromUtf8(kNotesText));
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("إغلاق"), this);
+    BitBtn1 = new QPushButton(QStringLiteral("إغلاق"), this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(16, 648, 112, 36);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);

@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <string>
 
@@ -34,7 +33,7 @@ TFraport::TFraport(QWidget* parent) : QDialog(parent) {
     gr->horizontalHeader()->setHighlightSections(false);
     gr->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("إغلاق"), this);
+    BitBtn1 = new QPushButton(QStringLiteral("إغلاق"), this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(24, 526, 104, 35);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
@@ -43,17 +42,6 @@ TFraport::TFraport(QWidget* parent) : QDialog(parent) {
     Button1->setObjectName("Button1");
     Button1->setGeometry(144, 526, 105, 35);
     connect(Button1, &QPushButton::clicked, this, &TFraport::Button1Click);
-
-    // The name is handed over as typed: no extension is added, and an
-    // existing file is replaced without a question.
-    SD = new QFileDialog(this);
-    SD->setObjectName("SD");
-    SD->setOption(QFileDialog::DontUseNativeDialog);
-    SD->setOption(QFileDialog::DontConfirmOverwrite);
-    SD->setAcceptMode(QFileDialog::AcceptSave);
-    SD->setFileMode(QFileDialog::AnyFile);
-    SD->setNameFilter("txt (*.txt)");
-    SD->selectFile("raport");
 
     FormCreate();
 }
@@ -80,8 +68,26 @@ void TFraport::setRows(const std::vector<qismator::ReportRow>& rows) {
 
 void TFraport::showModal() { exec(); }
 
+QFileDialog* TFraport::saveDialog() {
+    // Made at the first save, not with the window: building a file dialog
+    // costs more than the rest of start-up. From then on it serves every
+    // save and offers the name last chosen.
+    if (SD) return SD;
+    SD = new QFileDialog(this);
+    SD->setObjectName("SD");
+    SD->setOption(QFileDialog::DontUseNativeDialog);
+    // The name is handed over as typed: no extension is added, and an
+    // existing file is replaced without a question.
+    SD->setOption(QFileDialog::DontConfirmOverwrite);
+    SD->setAcceptMode(QFileDialog::AcceptSave);
+    SD->setFileMode(QFileDialog::AnyFile);
+    SD->setNameFilter("txt (*.txt)");
+    SD->selectFile("raport");
+    return SD;
+}
+
 void TFraport::Button1Click() {
-    if (SD->exec() != QDialog::Accepted) return;
+    if (saveDialog()->exec() != QDialog::Accepted) return;
     const QStringList chosen = SD->selectedFiles();
     if (chosen.isEmpty()) return;
     const std::string text = qismator::reportText(rows_);

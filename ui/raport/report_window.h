@@ -32,10 +32,11 @@ public:
 
 private:
     void FormCreate();
+    QFileDialog* saveDialog();
 
     QTableWidget* gr;
     QPushButton* BitBtn1;
     QPushButton* Button1;
-    QFileDialog* SD;
+    QFileDialog* SD = nullptr;  // the save dialog, made at the first save
     std::vector<qismator::ReportRow> rows_;
 };
