@@ -75,6 +75,7 @@ QFileDialog* TFraport::saveDialog() {
     if (SD) return SD;
     SD = new QFileDialog(this);
     SD->setObjectName("SD");
+    SD->setLayoutDirection(Qt::RightToLeft);  // a window of its own: it does not inherit ours
     SD->setOption(QFileDialog::DontUseNativeDialog);
     // The name is handed over as typed: no extension is added, and an
     // existing file is replaced without a question.

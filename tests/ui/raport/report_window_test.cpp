@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(codePoints(actual), codePoints(expected));
     }
 
-    void gridShowsTheRowsOfTheLatestReport() {
+    void gridShowsTheReportUntilTheNext() {
         QCOMPARE(grid_->columnCount(), 4);
         QCOMPARE(grid_->rowCount(), 0);
         QCOMPARE(grid_->layoutDirection(), Qt::RightToLeft);
@@ -141,6 +141,11 @@ private slots:
         QCOMPARE(grid_->rowCount(), 2);
         const QStringList husband = {QStringLiteral("الزوج"), "1", "7\\3", "429"};
         for (int c = 0; c < 4; ++c) QCOMPARE(grid_->item(1, c)->text(), husband[c]);
+
+        // Closing only hides the window, which keeps the report.
+        QTest::mouseClick(window_->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(grid_->rowCount(), 2);
 
         // A report without rows clears the earlier one; the headings stay.
         window_->setRows({});
