@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake g++ make
-  qt6-base-dev qt6-translations-l10n fonts-noto-ui-core
+  qt6-base-dev qt6-translations-l10n fonts-noto-ui-core libqt6svg6
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
-  xvfb xauth xdotool x11-apps imagemagick
+  xvfb xauth xdotool x11-apps imagemagick libxdamage-dev
 )
 
 missing=()

@@ -1,0 +1,248 @@
+// The report window: what it shows, and the file it saves.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+#include "report_window.h"
+
+Q_DECLARE_METATYPE(std::vector<qismator::ReportRow>)
+
+namespace {
+
+QString codePoints(const QString& text) {
+    QStringList points;
+    for (char32_t c : text.toUcs4()) points << QString("U+%1").arg(uint(c), 4, 16, QChar('0')).toUpper();
+    return points.join(' ');
+}
+
+// A husband and two full sisters, estate 1000: base 7, the sisters 2 parts
+// each, the husband 3.
+const std::vector<qismator::ReportRow> kTwoRows = {
+    {"الأخت الشقيقة", 2, 7, 2, 286},
+    {"الزوج", 1, 7, 3, 429},
+};
+
+const QByteArray kHeadingLine =
+    "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة\r\n";
+
+const QByteArray kTwoRowsFile = kHeadingLine +
+                                "*  |  الأخت الشقيقة  |  2  |  7\\2  |  286\r\n"
+                                "*  |  الزوج  |  1  |  7\\3  |  429\r\n";
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Plays the user at every modal window the save command opens: answers the
+// save dialog with a path (or cancels it when the path is empty) and closes
+// any message box, noting what it saw.
+class ModalDriver : public QObject {
+public:
+    explicit ModalDriver(QString answer) : answer_(std::move(answer)) {
+        connect(&timer_, &QTimer::timeout, this, &ModalDriver::poll);
+        timer_.start(10);
+    }
+
+    QStringList seen;        // object names of the modal windows, in order
+    QString offeredName;     // the name the save dialog offered
+    QString messageText;     // the text of the last message box
+
+private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == handled_) return;
+        handled_ = modal;
+        seen << modal->objectName();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            offeredName = edit->text();
+            if (answer_.isEmpty()) {
+                dialog->reject();
+            } else {
+                edit->setText(answer_);
+                static_cast<QDialog*>(dialog)->accept();  // the dialog's own checks run
+            }
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messageText = box->text();
+            box->accept();
+        }
+    }
+
+    QString answer_;
+    QTimer timer_;
+    QPointer<QWidget> handled_;
+};
+
+}  // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        window_ = new TFraport;
+        window_->show();
+        grid_ = window_->findChild<QTableWidget*>("gr");
+        QVERIFY(grid_);
+        dir_.emplace();
+        QVERIFY(dir_->isValid());
+    }
+    void cleanup() {
+        delete window_;
+        dir_.reset();
+    }
+
+    void captions_data() {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        TFraport window;
+        auto text = [&](const char* name) { return window.findChild<QAbstractButton*>(name)->text(); };
+        QTest::newRow("caption") << window.windowTitle() << QStringLiteral("التقرير");
+        QTest::newRow("close") << text("BitBtn1") << QStringLiteral("إغلاق");
+        QTest::newRow("save") << text("Button1") << QStringLiteral("حفظ في ملف");
+        auto* grid = window.findChild<QTableWidget*>("gr");
+        const QStringList headings = {QStringLiteral("الوريث"), QStringLiteral("عدد الورثة من جنس واحد"), QStringLiteral("عدد أسهم كل وريث"),
+                                      QStringLiteral("نصيب كل وريث من التركة")};
+        for (int c = 0; c < 4; ++c) {
+            QTest::newRow(qPrintable(QString("heading %1").arg(c)))
+                << grid->horizontalHeaderItem(c)->text() << headings[c];
+        }
+    }
+    void captions() {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(codePoints(actual), codePoints(expected));
+    }
+
+    void gridShowsTheReportUntilTheNext() {
+        QCOMPARE(grid_->columnCount(), 4);
+        QCOMPARE(grid_->rowCount(), 0);
+        QCOMPARE(grid_->layoutDirection(), Qt::RightToLeft);
+
+        window_->setRows(kTwoRows);
+        QCOMPARE(grid_->rowCount(), 2);
+        const QStringList husband = {QStringLiteral("الزوج"), "1", "7\\3", "429"};
+        for (int c = 0; c < 4; ++c) QCOMPARE(grid_->item(1, c)->text(), husband[c]);
+
+        // Closing only hides the window, which keeps the report.
+        QTest::mouseClick(window_->findChild<QAbstractButton*>("BitBtn1"), Qt::LeftButton);
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(grid_->rowCount(), 2);
+
+        // A report without rows clears the earlier one; the headings stay.
+        window_->setRows({});
+        QCOMPARE(grid_->rowCount(), 0);
+        QCOMPARE(grid_->horizontalHeaderItem(0)->text(), QStringLiteral("الوريث"));
+    }
+
+    void userCannotEditCells() {
+        window_->setRows(kTwoRows);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        grid_->setCurrentCell(0, 0);
+        grid_->setFocus();
+        auto type = [&] {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : grid_;
+            QTest::keyClicks(target, "99");
+            QTest::keyClick(target, Qt::Key_Return);
+        };
+        type();
+        QTest::keyClick(grid_, Qt::Key_F2);
+        type();
+        const QRect cell = grid_->visualItemRect(grid_->item(0, 0));
+        QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {}, cell.center());
+        type();
+        QCOMPARE(grid_->item(0, 0)->text(), QStringLiteral("الأخت الشقيقة"));
+        QCOMPARE(grid_->findChildren<QLineEdit*>().size(), 0);
+    }
+
+    // The heading line and a line per row, CR LF, no byte-order mark, and the
+    // name exactly as given: no extension is added.
+    void savesTheTableAsText_data() {
+        QTest::addColumn<std::vector<qismator::ReportRow>>("rows");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("two heirs") << kTwoRows << kTwoRowsFile;
+        QTest::newRow("nobody") << std::vector<qismator::ReportRow>{} << kHeadingLine;
+    }
+    void savesTheTableAsText() {
+        QFETCH(std::vector<qismator::ReportRow>, rows);
+        QFETCH(QByteArray, expected);
+        window_->setRows(rows);
+        const QString path = dir_->filePath("saved");
+        ModalDriver user(path);
+        window_->Button1Click();
+        QCOMPARE(user.offeredName, QString("raport"));
+        QCOMPARE(user.seen, QStringList{"SD"});
+        QCOMPARE(contents(path), expected);
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"saved"});
+    }
+
+    void replacesAnExistingFileWithoutAsking() {
+        const QString path = dir_->filePath("raport.txt");
+        writeFile(path, QByteArray(2000, 'x'));
+        window_->setRows(kTwoRows);
+        ModalDriver user(path);
+        window_->Button1Click();
+        QCOMPARE(user.seen, QStringList{"SD"});
+        QCOMPARE(contents(path), kTwoRowsFile);
+    }
+
+    void cancellingWritesNothing() {
+        window_->setRows(kTwoRows);
+        ModalDriver user(QString{});
+        window_->Button1Click();
+        QCOMPARE(user.seen, QStringList{"SD"});
+        QVERIFY(QDir(dir_->path()).isEmpty());
+    }
+
+    // Places that even root cannot write: a folder that is really a file, and
+    // a name at the file system's length limit, which leaves no room for the
+    // temporary copy beside it.
+    void aFailedSaveShowsTheErrorAndKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("existing");
+        QTest::newRow("parent is a file") << "notAFolder/raport.txt" << "notAFolder";
+        const QString longest(255, 'r');
+        QTest::newRow("no room for a temporary copy") << longest << longest;
+    }
+    void aFailedSaveShowsTheErrorAndKeepsTheOldFile() {
+        QFETCH(QString, path);
+        QFETCH(QString, existing);
+        const QByteArray old = "the report of an earlier problem\r\n";
+        writeFile(dir_->filePath(existing), old);
+        window_->setRows(kTwoRows);
+        ModalDriver user(dir_->filePath(path));
+        window_->Button1Click();
+        QCOMPARE(user.seen, (QStringList{"SD", "errorBox"}));
+        QVERIFY2(user.messageText.contains(path), qPrintable(user.messageText));
+        QVERIFY(window_->isVisible());
+        QCOMPARE(contents(dir_->filePath(existing)), old);
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{existing});
+    }
+
+private:
+    TFraport* window_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    std::optional<QTemporaryDir> dir_;  // a fresh one for each test
+};
+
+QTEST_MAIN(ReportWindowTest)
+#include "report_window_test.moc"
