@@ -258,14 +258,6 @@ void TFm::connectHandlers() {
 
 // Commands ----------------------------------------------------------------
 
-void TFm::BitBtn1Click() {}
-
-void TFm::restartClick() {}
-
-void TFm::Button1Click() {}
-
-void TFm::MenuItem2Click() {}
-
 void TFm::MenuItem5Click() { close(); }
 
 void TFm::closeEvent(QCloseEvent* event) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
 
 class QAbstractButton;
 class QAction;
@@ -117,4 +118,8 @@ private:
     static void disableThenClear(QAbstractButton* control);
 
     QWidget* clientArea_;
+
+    // The amount to divide (estate less bequest) that the last report read;
+    // a press whose amounts are refused keeps it.
+    std::int64_t estate_ = 0;
 };

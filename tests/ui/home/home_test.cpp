@@ -85,14 +85,7 @@ private slots:
         Fm->show();
     }
 
-    void cleanup() {
-        delete f3;
-        delete f1;
-        delete Fm;
-        f3 = nullptr;
-        f1 = nullptr;
-        Fm = nullptr;
-    }
+    void cleanup() { destroyWindows(); }
 
     // Every caption, text, menu item and hint of the window, exactly.
     void texts_data() {

@@ -1,0 +1,166 @@
+// The report command run from the main window: the selection as ticked, the
+// amounts as typed, the table the report window shows.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "amounts.h"
+#include "application.h"
+#include "home.h"
+#include "report_window.h"
+#include "window_test_support.h"
+#include "windows.h"
+
+using window_test::ModalAnswerer;
+
+namespace {
+
+using Table = QList<QStringList>;
+
+// Presses the report button and returns the table the report window shows
+// while it is open, and the messages shown before it, in order.
+struct Press {
+    Table table;
+    QStringList messages;
+};
+
+Press pressReport() {
+    Press press;
+    ModalAnswerer answerer([&press](QWidget* modal) {
+        auto* grid = modal->findChild<QTableWidget*>("gr");
+        if (!grid) return;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < grid->columnCount(); ++c) row << grid->item(r, c)->text();
+            press.table << row;
+        }
+    });
+    Fm->BitBtn1->click();
+    for (const QString& seen : answerer.seen())
+        if (seen.startsWith("message: ")) press.messages << seen.mid(9);
+    return press;
+}
+
+void typeAmounts(const QString& estate, const QString& bequest = "0") {
+    Fm->rd1->click();
+    Fm->Edit1->setText(estate);
+    Fm->rd3->click();
+    Fm->Edit2->setText(bequest);
+}
+
+const QString kUnreadable = QString::fromUtf8(qismator::kAmountUnreadable.data());
+const QString kBequestTooLarge = QString::fromUtf8(qismator::kBequestExceedsEstate.data());
+
+}  // namespace
+
+class ReportCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        createWindows();
+        Fm->show();
+    }
+
+    void cleanup() { destroyWindows(); }
+
+    void husbandAndTwoFullSisters() {
+        Fm->zawj->click();
+        Fm->okht1->click();
+        Fm->nokht1->setValue(2);
+        typeAmounts("1000");
+        const Press press = pressReport();
+        QVERIFY(press.messages.isEmpty());
+        QCOMPARE(press.table, (Table{{"الأخت الشقيقة", "2", "7\\2", "286"}, {"الزوج", "1", "7\\3", "429"}}));
+    }
+
+    // 7.5 and 2.5 go to the even neighbour.
+    void motherAndDaughterRoundHalvesToEven() {
+        Fm->om->click();
+        Fm->bint->click();
+        typeAmounts("10");
+        QCOMPARE(pressReport().table, (Table{{"البنت", "1", "4\\3", "8"}, {"الأم", "1", "4\\1", "2"}}));
+    }
+
+    // The amounts are read even after "no" disabled their edit.
+    void amountKeptWhenItsQuestionIsAnsweredNo() {
+        Fm->om->click();
+        Fm->bint->click();
+        typeAmounts("100");
+        Fm->rd2->click();
+        QVERIFY(!Fm->Edit1->isEnabled());
+        QCOMPARE(pressReport().table.value(0).value(3), "75");
+    }
+
+    // The father's sixth and the remainder make one row.
+    void fatherAndDaughter() {
+        Fm->bint->click();
+        Fm->ab2->click();
+        QVERIFY(Fm->ab->isChecked());
+        QCOMPARE(pressReport().table, (Table{{"البنت", "1", "6\\3", "0"}, {"الأب", "1", "6\\3", "0"}}));
+    }
+
+    // A refused amount is told, and the report still shows, its money from
+    // the amount the last good press read.
+    void refusedAmountsKeepThePreviousEstate_data() {
+        QTest::addColumn<QString>("estate");
+        QTest::addColumn<QString>("bequest");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("decimal point") << "12.5" << "0" << kUnreadable;
+        QTest::newRow("letters") << "abc" << "0" << kUnreadable;
+        QTest::newRow("empty") << "" << "0" << kUnreadable;
+        QTest::newRow("bequest above the estate") << "100" << "300" << kBequestTooLarge;
+    }
+
+    void refusedAmountsKeepThePreviousEstate() {
+        QFETCH(QString, estate);
+        QFETCH(QString, bequest);
+        QFETCH(QString, message);
+        Fm->om->click();
+        Fm->bint->click();
+        typeAmounts("40");
+        QCOMPARE(pressReport().table.value(0).value(3), "30");
+
+        typeAmounts(estate, bequest);
+        const Press press = pressReport();
+        QCOMPARE(press.messages.size(), 1);
+        QISMATOR_COMPARE_TEXT(press.messages.first(), message);
+        QCOMPARE(press.table, (Table{{"البنت", "1", "4\\3", "30"}, {"الأم", "1", "4\\1", "10"}}));
+    }
+
+    void arabicDigitsAreRead() {
+        Fm->zawj->click();
+        typeAmounts("١٠٠٠", "۲۰۰");
+        QCOMPARE(pressReport().table, (Table{{"الزوج", "1", "2\\1", "400"}}));
+    }
+
+    // A report with nobody in it drops the rows of the one before.
+    void emptyReportAfterAFullOne() {
+        Fm->zawj->click();
+        QCOMPARE(pressReport().table.size(), 1);
+        Fm->zawj->click();  // cleared: nobody is left
+        QCOMPARE(pressReport().table, Table{});
+    }
+
+    // Asking again gives the same answer: every report starts afresh.
+    void secondPressGivesTheSameReport() {
+        Fm->bint->click();
+        Fm->okht1->click();
+        Fm->nokht1->setValue(4);
+        const Table first = pressReport().table;
+        QCOMPARE(first, (Table{{"البنت", "1", "8\\4", "0"}, {"الأخت الشقيقة", "4", "8\\1", "0"}}));
+        QCOMPARE(pressReport().table, first);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    toolkit::startApplication(app);
+    ReportCommandTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "report_command_test.moc"

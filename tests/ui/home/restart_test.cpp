@@ -1,0 +1,77 @@
+// The fresh start: it runs the program's own command from the program's
+// folder and ends this instance; when there is none, the error box tells it
+// and this instance goes on with its selection.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include "application.h"
+#include "home.h"
+#include "window_test_support.h"
+#include "windows.h"
+
+using window_test::ModalAnswerer;
+
+class RestartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        createWindows();
+        Fm->show();
+        standIn_.setFileName(QCoreApplication::applicationDirPath() + "/qismator");
+        marker_ = QDir::temp().filePath(QStringLiteral("qismator-restart-%1").arg(QCoreApplication::applicationPid()));
+        QFile::remove(marker_);
+        savedPath_ = qgetenv("PATH");
+        qputenv("PATH", "/nonexistent");  // only the program's own folder can answer
+    }
+
+    void cleanup() {
+        qputenv("PATH", savedPath_);
+        standIn_.remove();
+        QFile::remove(marker_);
+        destroyWindows();
+    }
+
+    void startsTheOwnCommandAndEnds() {
+        QVERIFY(standIn_.open(QIODevice::WriteOnly));
+        standIn_.write(QStringLiteral("#!/bin/sh\n: > '%1'\n").arg(marker_).toUtf8());
+        standIn_.close();
+        standIn_.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QTimer::singleShot(0, Fm, [] { Fm->restart->click(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QTRY_VERIFY(QFile::exists(marker_));
+    }
+
+    void withoutTheCommandTheErrorBoxShowsAndTheInstanceStays() {
+        Fm->zawj->click();
+        ModalAnswerer answerer;
+        bool ended = false;
+        QObject guard;
+        connect(qApp, &QCoreApplication::aboutToQuit, &guard, [&ended] { ended = true; });
+        Fm->restart->click();
+        QTest::qWait(50);
+        QCOMPARE(answerer.seen().size(), 1);
+        QVERIFY(answerer.seen().first().contains("qismator"));
+        QVERIFY(!ended);
+        QVERIFY(Fm->isVisible());
+        QVERIFY(Fm->zawj->isChecked());
+    }
+
+private:
+    QFile standIn_;
+    QString marker_;
+    QByteArray savedPath_;
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    toolkit::startApplication(app);
+    RestartTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "restart_test.moc"

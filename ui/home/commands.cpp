@@ -1,0 +1,66 @@
+// The main window's commands: the report, a fresh start, the notes and the
+// about window.
+#include <QLineEdit>
+
+#include "about_window.h"
+#include "amounts.h"
+#include "application.h"
+#include "calcule.h"
+#include "home.h"
+#include "message_box.h"
+#include "notes_window.h"
+#include "process_start.h"
+#include "report.h"
+#include "report_window.h"
+#include "take_selection.h"
+#include "utf8_text.h"
+#include "windows.h"
+
+namespace {
+
+// The program's own command, which a fresh start runs.
+const QString kOwnCommand = QStringLiteral("qismator");
+
+const QString kTooLargeMessage =
+    QStringLiteral("أعداد هذه المسألة أكبر مما يستطيع البرنامج حسابه بدقة، فلم تحسب");
+
+}  // namespace
+
+// Runs the engine over the selection as it stands, reads the amounts, fills
+// the report table and shows it. Each report starts from a fresh state, so
+// asking again gives the same answer.
+void TFm::BitBtn1Click() {
+    const qismator::HeirSelection heirs = takeSelection();
+    qismator::ShareState state;
+    try {
+        state = qismator::calcule(heirs);
+    } catch (const qismator::TooLargeError&) {
+        toolkit::showMessage(this, kTooLargeMessage);
+        return;
+    }
+
+    const qismator::AmountReading amounts =
+        qismator::readAmounts(Edit1->text().toStdString(), Edit2->text().toStdString());
+    if (amounts.estate)
+        estate_ = *amounts.estate;
+    else
+        toolkit::showMessage(this, toolkit::fromUtf8(amounts.message));
+    state.estate = static_cast<double>(estate_);
+
+    Fraport->setRows(qismator::reportRows(heirs, state, estate_));
+    Fraport->showModal();
+}
+
+// A new problem is a fresh instance of the program: start it, then end this
+// one. If it cannot be started, this one keeps running as it was.
+void TFm::restartClick() {
+    QString error;
+    if (toolkit::startDetached(kOwnCommand, &error))
+        toolkit::terminate();
+    else
+        toolkit::showError(this, error);
+}
+
+void TFm::Button1Click() { Form1->showModal(); }
+
+void TFm::MenuItem2Click() { Form4->showModal(); }
