@@ -3,7 +3,6 @@
 #include "calcule.h"
 
 namespace qismator {
-namespace {
 
 using namespace slot;
 
@@ -39,7 +38,7 @@ void returnSurplus(const HeirSelection& h, ShareState& state, const RunFlags& fl
 
 // When the fixed shares exceed the whole, the base rises to their sum and
 // every share shrinks in the same proportion.
-void increase(ShareState& state) {
+void applyIncrease(ShareState& state) {
     if (state.fixedTotal > state.base) state.base = state.fixedTotal;
 }
 
@@ -55,6 +54,8 @@ void splitClassesPerHead(const HeirSelection& h, ShareState& state, const RunFla
     splitPerHead(state, h.nzawja, zawja);
     splitPerHead(state, h.nakh3, akh3);
 }
+
+namespace {
 
 bool dividesAll(const ShareState& state, Parts p) {
     if (state.base % p != 0) return false;
@@ -77,12 +78,16 @@ void reduceByFactor(ShareState& state, std::uint8_t p) {
     }
 }
 
+void reduceToLowestTerms(ShareState& state) {
+    for (std::uint8_t p : {2, 3, 5, 7, 11, 13, 17}) reduceByFactor(state, p);
+}
+
 void returnIncreaseAndReduce(const HeirSelection& heirs, ShareState& state, RunFlags& flags) {
     sistersTakeRemainder(heirs, state, flags);
     returnSurplus(heirs, state, flags);
-    increase(state);
+    applyIncrease(state);
     splitClassesPerHead(heirs, state, flags);
-    for (std::uint8_t p : {2, 3, 5, 7, 11, 13, 17}) reduceByFactor(state, p);
+    reduceToLowestTerms(state);
 }
 
 }  // namespace qismator
