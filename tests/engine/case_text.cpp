@@ -53,6 +53,19 @@ HeirSelection heirs(std::string_view text) {
     return h;
 }
 
+std::string selectionText(const HeirSelection& h) {
+    const HeirSelection start;
+    std::string text;
+    const auto word = [&](std::string_view w) { text += (text.empty() ? "" : " ") + std::string(w); };
+    // null1 and f1.ibnibn are on at start and go off when another key of
+    // their group is named.
+    for (const HeirKeyInfo& k : kHeirKeys)
+        if (h.*k.flag && k.key != "null1" && k.key != "f1.ibnibn") word(k.key);
+    for (const CountInfo& c : kCounts)
+        if (h.*c.count != start.*c.count) word(std::string(c.name) + "=" + std::to_string(h.*c.count));
+    return text;
+}
+
 std::string_view slotName(Slot s) { return kSlotNames.at(s); }
 
 void expectShares(const ShareState& state, const SlotValues& expected) {

@@ -8,6 +8,7 @@
 // f1. "name=N" sets a count control.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,6 +19,9 @@
 namespace qismator::testing {
 
 HeirSelection heirs(std::string_view text);
+
+// The text heirs() reads back into the same selection.
+std::string selectionText(const HeirSelection& h);
 
 std::string_view slotName(Slot s);
 

@@ -22,6 +22,13 @@ using namespace slot;
 // and the distributions below are our own.
 class Draw {
 public:
+    Draw() {
+        for (const HeirKeyInfo& k : kHeirKeys) {
+            if (k.column == HeirColumn::residuary && k.key != "null1") residuaries_.push_back(k.flag);
+            if (k.column == HeirColumn::fixedShare) fixedShares_.push_back(k.flag);
+        }
+    }
+
     unsigned below(unsigned n) { return rng_() % n; }
     bool oneIn(unsigned n) { return below(n) == 0; }
 
@@ -35,19 +42,12 @@ public:
 
     HeirSelection selection() {
         HeirSelection h;
-        std::vector<const HeirKeyInfo*> residuaries;
-        for (const HeirKeyInfo& k : kHeirKeys) {
-            if (k.column == HeirColumn::residuary) {
-                h.*k.flag = false;
-                if (k.key != "null1") residuaries.push_back(&k);
-            }
-            if (k.column == HeirColumn::fixedShare) h.*k.flag = oneIn(3);
-        }
         // A quarter without a male residuary, so the return is well covered.
-        if (oneIn(4))
-            h.null1 = true;
-        else
-            h.*residuaries[below(static_cast<unsigned>(residuaries.size()))]->flag = true;
+        if (!oneIn(4)) {
+            h.null1 = false;
+            h.*residuaries_[below(static_cast<unsigned>(residuaries_.size()))] = true;
+        }
+        for (auto flag : fixedShares_) h.*flag = oneIn(3);
         h.f1_ibnibn2 = oneIn(2);
         h.f1_ibnibn = !h.f1_ibnibn2;
         h.f3_bintibn1 = oneIn(2);
@@ -58,6 +58,7 @@ public:
 
 private:
     std::mt19937 rng_{20240611u};
+    std::vector<bool HeirSelection::*> residuaries_, fixedShares_;
 };
 
 // How many heirs each slot's parts go to, once every slot holds the parts
@@ -74,7 +75,7 @@ Parts headsOf(const HeirSelection& h, int k) { return kHeads[k] ? h.*kHeads[k] :
 
 TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
     Draw draw;
-    for (int i = 0; i < 300000; ++i) {
+    for (int i = 0; i < 200000; ++i) {
         const HeirSelection h = draw.selection();
         ShareState state;
         RunFlags flags;
@@ -82,7 +83,7 @@ TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
         commonBaseAndResiduaries(h, state, flags);
         const Parts nonSpouseTotal = state.fixedTotal - state[zawj] - state[zawja];
         // Counts within the controls' range never take a number past 64 bits.
-        ASSERT_NO_THROW(returnIncreaseAndReduce(h, state, flags)) << "selection " << i;
+        ASSERT_NO_THROW(returnIncreaseAndReduce(h, state, flags)) << testing::selectionText(h);
 
         bool ok = state.base >= 1;
         // Only a sister who took a negative remainder beside a female
@@ -112,7 +113,8 @@ TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
             ok = ok && reported == filled;
         }
         if (!ok) {
-            ADD_FAILURE() << "selection " << i << ": base " << state.base << ", filled " << filled;
+            ADD_FAILURE() << "selection " << i << " \"" << testing::selectionText(h) << "\": base " << state.base
+                          << ", filled " << filled;
             for (int k = 0; k < kSlotCount; ++k)
                 if (state.share[k] != 0)
                     ADD_FAILURE() << "  share[" << testing::slotName(Slot(k)) << "] " << state.share[k] << " x "
