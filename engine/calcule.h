@@ -36,6 +36,18 @@ void fixedShares(const HeirSelection& heirs, ShareState& state, RunFlags& flags)
 void commonBaseAndResiduaries(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
 void returnIncreaseAndReduce(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
 
+// The five steps of returnIncreaseAndReduce, which runs them in this order.
+//   1. With no male residuary, sisters beside a female descendant take the remainder.
+void sistersTakeRemainder(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
+//   2. With no residuary, the surplus goes back to the holders of fixed shares.
+void returnSurplus(const HeirSelection& heirs, ShareState& state, const RunFlags& flags);
+//   3. Fixed shares above the whole raise the base to their sum.
+void applyIncrease(ShareState& state);
+//   4. Each class share becomes the share of one member of the class.
+void splitClassesPerHead(const HeirSelection& heirs, ShareState& state, const RunFlags& flags);
+//   5. Base and shares are divided by 2, 3, 5, 7, 11, 13 and 17 while they all can be.
+void reduceToLowestTerms(ShareState& state);
+
 // Gives the remainder to a residuary class, two units to each male and one to
 // each female; females = 0 when no females share. Scales by the divisor with
 // scaleSet first where the remainder does not divide evenly.

@@ -1,9 +1,10 @@
 // Last phase: sisters beside daughters, the return of a surplus, the
 // increase, the share of each head, and the reduction to lowest terms.
+#include <type_traits>
+
 #include "calcule.h"
 
 namespace qismator {
-namespace {
 
 using namespace slot;
 
@@ -39,7 +40,7 @@ void returnSurplus(const HeirSelection& h, ShareState& state, const RunFlags& fl
 
 // When the fixed shares exceed the whole, the base rises to their sum and
 // every share shrinks in the same proportion.
-void increase(ShareState& state) {
+void applyIncrease(ShareState& state) {
     if (state.fixedTotal > state.base) state.base = state.fixedTotal;
 }
 
@@ -56,12 +57,26 @@ void splitClassesPerHead(const HeirSelection& h, ShareState& state, const RunFla
     splitPerHead(state, h.nakh3, akh3);
 }
 
-bool dividesAll(const ShareState& state, Parts p) {
-    if (state.base % p != 0) return false;
-    for (Parts s : state.share)
-        if (s % p != 0) return false;
-    return true;
+namespace {
+
+// Divides base and every share by p for as long as p divides them all; the
+// test stops at the first number that p does not divide.
+template <typename Divisor>
+void divideWhileAllDivisible(ShareState& state, Divisor p) {
+    const auto dividesAll = [&] {
+        if (state.base % p != 0) return false;
+        for (Parts s : state.share)
+            if (s % p != 0) return false;
+        return true;
+    };
+    while (dividesAll()) {
+        state.base /= p;
+        for (Parts& s : state.share) s /= p;
+    }
 }
+
+template <Parts p>
+using Prime = std::integral_constant<Parts, p>;
 
 }  // namespace
 
@@ -71,18 +86,30 @@ void splitPerHead(ShareState& state, int count, Slot target) {
 }
 
 void reduceByFactor(ShareState& state, std::uint8_t p) {
-    while (dividesAll(state, p)) {
-        state.base /= p;
-        for (Parts& s : state.share) s /= p;
+    // The primes of the reduction as constants, which the compiler divides by
+    // multiplying instead of dividing; any other p the ordinary way.
+    switch (p) {
+        case 2: return divideWhileAllDivisible(state, Prime<2>{});
+        case 3: return divideWhileAllDivisible(state, Prime<3>{});
+        case 5: return divideWhileAllDivisible(state, Prime<5>{});
+        case 7: return divideWhileAllDivisible(state, Prime<7>{});
+        case 11: return divideWhileAllDivisible(state, Prime<11>{});
+        case 13: return divideWhileAllDivisible(state, Prime<13>{});
+        case 17: return divideWhileAllDivisible(state, Prime<17>{});
+        default: return divideWhileAllDivisible(state, Parts{p});
     }
+}
+
+void reduceToLowestTerms(ShareState& state) {
+    for (std::uint8_t p : {2, 3, 5, 7, 11, 13, 17}) reduceByFactor(state, p);
 }
 
 void returnIncreaseAndReduce(const HeirSelection& heirs, ShareState& state, RunFlags& flags) {
     sistersTakeRemainder(heirs, state, flags);
     returnSurplus(heirs, state, flags);
-    increase(state);
+    applyIncrease(state);
     splitClassesPerHead(heirs, state, flags);
-    for (std::uint8_t p : {2, 3, 5, 7, 11, 13, 17}) reduceByFactor(state, p);
+    reduceToLowestTerms(state);
 }
 
 }  // namespace qismator

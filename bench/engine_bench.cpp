@@ -1,0 +1,82 @@
+// How long one calculation takes: calcule and the report rows for each of a
+// fixed set of varied selections. The counter per_selection is the time of
+// one selection (calcule plus reportRows), averaged over the whole set.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "calcule.h"
+#include "report.h"
+
+namespace {
+
+using namespace qismator;
+
+// A fixed set: one male residuary (or none), any holders of fixed shares,
+// either generation, counts mostly small and now and then up to 100.
+std::vector<HeirSelection> varietyOfSelections(std::size_t n) {
+    std::mt19937 rng(7u);
+    const auto below = [&](unsigned k) { return rng() % k; };
+    std::vector<bool HeirSelection::*> residuaries, fixedShares;
+    for (const HeirKeyInfo& k : kHeirKeys) {
+        if (k.column == HeirColumn::residuary) residuaries.push_back(k.flag);
+        if (k.column == HeirColumn::fixedShare) fixedShares.push_back(k.flag);
+    }
+    std::vector<HeirSelection> selections(n);
+    for (HeirSelection& h : selections) {
+        h.null1 = false;
+        h.*residuaries[below(residuaries.size())] = true;
+        for (auto flag : fixedShares) h.*flag = below(3) == 0;
+        h.f1_ibnibn2 = below(2) == 0;
+        h.f1_ibnibn = !h.f1_ibnibn2;
+        h.f3_bintibn1 = below(2) == 0;
+        h.f3_bintibn2 = below(2) == 0;
+        for (const CountInfo& c : kCounts) {
+            const unsigned k = below(10);
+            h.*c.count = k < 6 ? 1 : k < 9 ? 2 + below(4) : 1 + below(100);
+        }
+    }
+    return selections;
+}
+
+const std::vector<HeirSelection>& selections() {
+    static const std::vector<HeirSelection> all = varietyOfSelections(4096);
+    return all;
+}
+
+void perSelection(benchmark::State& state) {
+    state.counters["per_selection"] = benchmark::Counter(
+        static_cast<double>(selections().size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(selections().size()));
+}
+
+void calculeAndReport(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const HeirSelection& h : selections()) {
+            const ShareState result = calcule(h);
+            auto rows = reportRows(h, result, 1000000);
+            benchmark::DoNotOptimize(rows.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    perSelection(state);
+}
+BENCHMARK(calculeAndReport)->Unit(benchmark::kMicrosecond);
+
+// The engine alone, for comparison.
+void calculeOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const HeirSelection& h : selections()) {
+            ShareState result = calcule(h);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    perSelection(state);
+}
+BENCHMARK(calculeOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

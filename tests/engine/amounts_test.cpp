@@ -1,0 +1,98 @@
+// Reading the amounts of the estate and of the bequest as typed: whole
+// numbers in the 32-bit range, in Western or either Arabic digit set.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "amounts.h"
+
+namespace qismator {
+namespace {
+
+TEST(Amounts, ParseWholeNumber) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::optional<std::int32_t> value;
+    } kCases[] = {
+        {"plain", "1000", 1000},
+        {"zero", "0", 0},
+        {"blanks around", "  42\t ", 42},
+        {"line ends around", "\r\n42\n", 42},
+        {"plus sign", "+5", 5},
+        {"minus sign", "-5", -5},
+        {"leading zeros", "0000000000000000000042", 42},
+        {"Arabic-Indic digits", "٠١٢٣٤٥٦٧٨٩", 123456789},
+        {"Arabic-Indic nine", "٩", 9},
+        {"Eastern Arabic-Indic digits", "۰۱۲۳۴۵۶۷۸۹", 123456789},
+        {"Eastern Arabic-Indic nine", "۹", 9},
+        {"mixed digit sets", "1٢۳", 123},
+        {"signed Arabic-Indic with blanks", " -٥٠ ", -50},
+        {"largest", "2147483647", 2147483647},
+        {"smallest", "-2147483648", -2147483647 - 1},
+        {"one past the largest", "2147483648", std::nullopt},
+        {"one past the smallest", "-2147483649", std::nullopt},
+        {"far past the range", "99999999999999999999999", std::nullopt},
+        {"empty", "", std::nullopt},
+        {"blanks only", "   ", std::nullopt},
+        {"sign only", "-", std::nullopt},
+        {"two signs", "--5", std::nullopt},
+        {"blank after the sign", "- 5", std::nullopt},
+        {"blank inside", "1 000", std::nullopt},
+        {"decimal point", "12.5", std::nullopt},
+        {"decimal comma", "12,5", std::nullopt},
+        {"Arabic decimal separator", "١٢٫٥", std::nullopt},
+        {"letters", "abc", std::nullopt},
+        {"digits then a letter", "12a", std::nullopt},
+        {"hexadecimal", "0x10", std::nullopt},
+        {"exponent", "1e3", std::nullopt},
+        {"Arabic letter", "١٢ع", std::nullopt},
+        {"Arabic percent sign next to the digits", "٪", std::nullopt},
+        {"Eastern Arabic letter next to the digits", "ۺ", std::nullopt},
+        {"cut off Arabic digit", "1\xD9", std::nullopt},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parseWholeNumber(c.text), c.value);
+    }
+}
+
+TEST(Amounts, ReadAmounts) {
+    const std::string kUnreadable = "لا ينبغي أن يكون المدخل حرفا أو رقما ذا فاصلة عشرية";
+    const std::string kNegative = "لا ينبغي أن يكون المقدار سالبا";
+    const std::string kExceeds = "لا ينبغي أن تتجاوز الوصية مقدار التركة";
+    const struct {
+        const char* name;
+        const char* estate;
+        const char* bequest;
+        std::optional<std::int64_t> value;
+        std::string message;
+    } kCases[] = {
+        {"estate and no bequest", "1000", "0", 1000, ""},
+        {"estate less bequest", "1000", "300", 700, ""},
+        {"bequest equal to the estate", "100", "100", 0, ""},
+        {"both in Arabic digits", " ٥٠٠ ", "۱۰۰", 400, ""},
+        {"largest estate", "2147483647", "0", 2147483647, ""},
+        {"largest estate and bequest", "2147483647", "2147483647", 0, ""},
+        {"estate with a decimal point", "12.5", "0", std::nullopt, kUnreadable},
+        {"estate in letters", "abc", "0", std::nullopt, kUnreadable},
+        {"empty bequest", "100", "", std::nullopt, kUnreadable},
+        {"bequest out of range", "100", "2147483648", std::nullopt, kUnreadable},
+        {"unreadable before negative", "abc", "-1", std::nullopt, kUnreadable},
+        {"negative estate", "-1", "0", std::nullopt, kNegative},
+        {"negative bequest", "10", "-1", std::nullopt, kNegative},
+        {"negative before too large a bequest", "-1", "5", std::nullopt, kNegative},
+        {"bequest above the estate", "100", "300", std::nullopt, kExceeds},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const AmountReading r = readAmounts(c.estate, c.bequest);
+        EXPECT_EQ(r.estate, c.value);
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
+}  // namespace
+}  // namespace qismator

@@ -1,0 +1,78 @@
+#include "case_text.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <charconv>
+#include <stdexcept>
+#include <string>
+
+namespace qismator::testing {
+namespace {
+
+constexpr std::array<std::string_view, kSlotCount> kSlotNames = {
+    "bint", "bintibn1", "ab2",     "jad2",    "om",  "jada",   "okht1", "okht2",
+    "zawj", "zawja",    "akh3",    "bintibn2", "ibn", "ibnibn", "ab",    "jad",
+    "akh1", "akh2",     "ibnakh1", "ibnakh2", "am1", "ibnam1", "am2",   "ibnam2"};
+
+void setKey(HeirSelection& h, std::string_view key) {
+    const HeirKeyInfo* info = findHeirKey(key);
+    if (!info) throw std::invalid_argument("unknown heir key: " + std::string(key));
+    // Radio buttons: choosing one turns the others of its group off.
+    for (const HeirKeyInfo& other : kHeirKeys) {
+        const bool radio = other.column == HeirColumn::residuary || other.column == HeirColumn::dialogF1;
+        if (radio && other.column == info->column) h.*other.flag = false;
+    }
+    h.*info->flag = true;
+}
+
+void setCount(HeirSelection& h, std::string_view name, std::string_view value) {
+    const CountInfo* info = findCount(name);
+    int n = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (!info || error != std::errc{} || end != value.data() + value.size())
+        throw std::invalid_argument("bad count: " + std::string(name) + "=" + std::string(value));
+    h.*info->count = n;
+}
+
+}  // namespace
+
+HeirSelection heirs(std::string_view text) {
+    HeirSelection h;
+    while (!text.empty()) {
+        const std::size_t blank = text.find(' ');
+        const std::string_view word = text.substr(0, blank);
+        text = blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
+        if (word.empty()) continue;
+        const std::size_t eq = word.find('=');
+        if (eq == std::string_view::npos)
+            setKey(h, word);
+        else
+            setCount(h, word.substr(0, eq), word.substr(eq + 1));
+    }
+    return h;
+}
+
+std::string selectionText(const HeirSelection& h) {
+    const HeirSelection start;
+    std::string text;
+    const auto word = [&](std::string_view w) { text += (text.empty() ? "" : " ") + std::string(w); };
+    // null1 and f1.ibnibn are on at start and go off when another key of
+    // their group is named.
+    for (const HeirKeyInfo& k : kHeirKeys)
+        if (h.*k.flag && k.key != "null1" && k.key != "f1.ibnibn") word(k.key);
+    for (const CountInfo& c : kCounts)
+        if (h.*c.count != start.*c.count) word(std::string(c.name) + "=" + std::to_string(h.*c.count));
+    return text;
+}
+
+std::string_view slotName(Slot s) { return kSlotNames.at(s); }
+
+void expectShares(const ShareState& state, const SlotValues& expected) {
+    std::array<Parts, kSlotCount> want{};
+    for (const auto& [s, value] : expected) want[s] = value;
+    for (int k = 0; k < kSlotCount; ++k)
+        EXPECT_EQ(state.share[k], want[k]) << "share[" << slotName(Slot(k)) << "]";
+}
+
+}  // namespace qismator::testing

@@ -1,0 +1,128 @@
+// Properties that every calculation must keep, checked over many random
+// selections: a share of one member never goes negative except a sister's
+// beside a female descendant, the result is in lowest terms, and where
+// anyone takes the rest of the estate the parts of all heirs fill the base.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "calcule.h"
+#include "case_text.h"
+#include "report.h"
+
+namespace qismator {
+namespace {
+
+using namespace slot;
+
+// The same sequence with every standard library: mt19937's output is fixed,
+// and the distributions below are our own.
+class Draw {
+public:
+    Draw() {
+        for (const HeirKeyInfo& k : kHeirKeys) {
+            if (k.column == HeirColumn::residuary && k.key != "null1") residuaries_.push_back(k.flag);
+            if (k.column == HeirColumn::fixedShare) fixedShares_.push_back(k.flag);
+        }
+    }
+
+    unsigned below(unsigned n) { return rng_() % n; }
+    bool oneIn(unsigned n) { return below(n) == 0; }
+
+    // Mostly 1, often a few, sometimes anything the count controls allow.
+    int count() {
+        const unsigned k = below(10);
+        if (k < 6) return 1;
+        if (k < 9) return 2 + static_cast<int>(below(4));
+        return kMinCount + static_cast<int>(below(kMaxCount - kMinCount + 1));
+    }
+
+    HeirSelection selection() {
+        HeirSelection h;
+        // A quarter without a male residuary, so the return is well covered.
+        if (!oneIn(4)) {
+            h.null1 = false;
+            h.*residuaries_[below(static_cast<unsigned>(residuaries_.size()))] = true;
+        }
+        for (auto flag : fixedShares_) h.*flag = oneIn(3);
+        h.f1_ibnibn2 = oneIn(2);
+        h.f1_ibnibn = !h.f1_ibnibn2;
+        h.f3_bintibn1 = oneIn(2);
+        h.f3_bintibn2 = oneIn(2);
+        for (const CountInfo& c : kCounts) h.*c.count = count();
+        return h;
+    }
+
+private:
+    std::mt19937 rng_{20240611u};
+    std::vector<bool HeirSelection::*> residuaries_, fixedShares_;
+};
+
+// How many heirs each slot's parts go to, once every slot holds the parts
+// of one member: the count of its class, 1 for a single person.
+constexpr std::array<int HeirSelection::*, kSlotCount> kHeads = {
+    &HeirSelection::nbint,    &HeirSelection::f3_nbintibn1, nullptr, nullptr, nullptr, &HeirSelection::njada,
+    &HeirSelection::nokht1,   &HeirSelection::nokht2,       nullptr, &HeirSelection::nzawja,
+    &HeirSelection::nakh3,    &HeirSelection::f3_nbintibn2, &HeirSelection::Nibn, &HeirSelection::nibnibn,
+    nullptr,                  nullptr,                      &HeirSelection::nakh1, &HeirSelection::nakh2,
+    &HeirSelection::nibnakh1, &HeirSelection::nibnakh2,     &HeirSelection::nam1, &HeirSelection::nibnam1,
+    &HeirSelection::nam2,     &HeirSelection::nibnam2};
+
+Parts headsOf(const HeirSelection& h, int k) { return kHeads[k] ? h.*kHeads[k] : 1; }
+
+TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
+    Draw draw;
+    for (int i = 0; i < 200000; ++i) {
+        const HeirSelection h = draw.selection();
+        ShareState state;
+        RunFlags flags;
+        fixedShares(h, state, flags);
+        commonBaseAndResiduaries(h, state, flags);
+        const Parts nonSpouseTotal = state.fixedTotal - state[zawj] - state[zawja];
+        // Counts within the controls' range never take a number past 64 bits.
+        ASSERT_NO_THROW(returnIncreaseAndReduce(h, state, flags)) << testing::selectionText(h);
+
+        bool ok = state.base >= 1;
+        // Only a sister who took a negative remainder beside a female
+        // descendant is left below zero; she gets no row.
+        for (int k = 0; k < kSlotCount; ++k)
+            if (state.share[k] < 0 && !((k == okht1 || k == okht2) && flags.sisterTookRemainder)) ok = false;
+        for (Parts p : {2, 3, 5, 7, 11, 13, 17}) {
+            bool all = state.base % p == 0;
+            for (Parts s : state.share) all = all && s % p == 0;
+            if (all) ok = false;
+        }
+        Parts filled = 0;
+        for (int k = 0; k < kSlotCount; ++k)
+            if (state.share[k] > 0) filled += state.share[k] * headsOf(h, k);
+        // The rest of the estate goes to a residuary, to the sisters, or back
+        // to the holders of fixed shares; only a spouse alone leaves it to nobody.
+        const bool restTaken = !h.null1 || flags.sisterTookRemainder || nonSpouseTotal > 0;
+        if (restTaken)
+            ok = ok && filled == state.base;
+        else
+            ok = ok && filled == state[zawj] + state[zawja] * h.nzawja && filled < state.base;
+
+        // The report shows every heir with parts, each row with its class's count.
+        if (i % 8 == 0) {
+            Parts reported = 0;
+            for (const ReportRow& row : reportRows(h, state, 1000)) reported += row.share * row.count;
+            ok = ok && reported == filled;
+        }
+        if (!ok) {
+            ADD_FAILURE() << "selection " << i << " \"" << testing::selectionText(h) << "\": base " << state.base
+                          << ", filled " << filled;
+            for (int k = 0; k < kSlotCount; ++k)
+                if (state.share[k] != 0)
+                    ADD_FAILURE() << "  share[" << testing::slotName(Slot(k)) << "] " << state.share[k] << " x "
+                                  << headsOf(h, k);
+            return;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qismator
