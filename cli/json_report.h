@@ -7,10 +7,7 @@
 // parts of one member of the class out of "base"; "rows" are the report's rows.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,9 +16,6 @@
 #include "share_state.h"
 
 namespace qismator::cli {
-
-// The share slots by the keys of their heirs, in the state's own order.
-extern const std::array<std::pair<Slot, std::string_view>, kSlotCount> kSlotKeys;
 
 nlohmann::ordered_json jsonReport(const ShareState& state, std::int64_t estate, const std::vector<ReportRow>& rows);
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 namespace qismator {
 
@@ -29,6 +30,11 @@ using slot::Slot;
 
 inline constexpr int kSlotCount = 24;
 inline constexpr int kFixedSlotCount = 12;  // bint .. bintibn2 carry a denominator
+
+// Each slot's key, as the heir control it belongs to is named.
+inline constexpr std::array<std::string_view, kSlotCount> kSlotNames = {
+    "bint", "bintibn1", "ab2",  "jad2",  "om",      "jada",    "okht1", "okht2",  "zawj", "zawja",  "akh3", "bintibn2",
+    "ibn",  "ibnibn",   "ab",   "jad",   "akh1",    "akh2",    "ibnakh1", "ibnakh2", "am1", "ibnam1", "am2", "ibnam2"};
 
 struct ShareState {
     Parts fixedTotal = 0;  // the fixed-share heirs' parts, out of base

@@ -10,11 +10,6 @@
 namespace qismator::testing {
 namespace {
 
-constexpr std::array<std::string_view, kSlotCount> kSlotNames = {
-    "bint", "bintibn1", "ab2",     "jad2",    "om",  "jada",   "okht1", "okht2",
-    "zawj", "zawja",    "akh3",    "bintibn2", "ibn", "ibnibn", "ab",    "jad",
-    "akh1", "akh2",     "ibnakh1", "ibnakh2", "am1", "ibnam1", "am2",   "ibnam2"};
-
 void setKey(HeirSelection& h, std::string_view key) {
     const HeirKeyInfo* info = findHeirKey(key);
     if (!info) throw std::invalid_argument("unknown heir key: " + std::string(key));
