@@ -84,6 +84,7 @@ QFileDialog* TFraport::saveDialog() {
     SD->setFileMode(QFileDialog::AnyFile);
     SD->setNameFilter("txt (*.txt)");
     SD->selectFile("raport");
+    SD->resize(760, 480);  // room for the names and dates of a folder
     return SD;
 }
 

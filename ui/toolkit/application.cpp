@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QTranslator>
 
 namespace toolkit {
@@ -30,11 +31,24 @@ void useArabicUiFont() {
     QApplication::setFont(font);
 }
 
+// Qt 6.4 lays the caption of a right-to-left push button over its icon, so
+// the standard dialogs' buttons (save, cancel, OK) read cut off; they go
+// without icons, as on most desktops.
+class DialogButtonsWithoutIcons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 }  // namespace
 
 void startApplication(QApplication& app) {
     loadQtArabicTexts(app);
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    QApplication::setStyle(new DialogButtonsWithoutIcons);
     useArabicUiFont();
 }
 

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The whole program, for real, on a virtual X display: a user ticks a husband
+# and two full sisters, types an estate of 1000, asks for the report, saves
+# it, closes the report and then the program. The saved file must hold
+# exactly the report, and the program must end cleanly.
+#
+# Usage: end_to_end.sh PROGRAM [SCREENSHOT_FOLDER]
+set -euo pipefail
+
+program=$1
+shots=${2:-}
+work=$(mktemp -d)
+trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# A display of our own: Xvfb writes the number it chose.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+
+export QT_QPA_PLATFORM=xcb HOME="$work" XDG_RUNTIME_DIR="$work" LC_ALL=C.UTF-8
+"$program" &
+app_pid=$!
+
+# The program's visible window of the given size (its windows are not
+# decorated here: there is no window manager).
+window_of_size() {
+    local id w h
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            w=$WIDTH h=$HEIGHT
+            if [[ $w == "$1" && $h == "$2" ]]; then echo "$id"; return; fi
+        done
+        sleep 0.1
+    done
+    echo "no window of $1x$2 appeared" >&2
+    exit 1
+}
+
+# Clicks at x, y of a window, counted from its top-left corner.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+
+shot() { [[ -z "$shots" ]] || import -window root "$shots/$1.png"; }
+
+# The main window: a client area of 1022 x 615 below a 22-pixel menu bar,
+# so every control stands 22 pixels lower than in its client coordinates.
+main=$(window_of_size 1022 637)
+sleep 0.5
+click "$main" 520 354   # zawj: the husband
+click "$main" 520 288   # okht1: full sisters
+click "$main" 290 287   # nokht1: how many
+xdotool key ctrl+a type 2
+click "$main" 220 109   # rd1: yes, divide the estate
+click "$main" 90 193    # Edit1: the amount
+xdotool key ctrl+a type 1000
+shot main
+click "$main" 115 506   # BitBtn1: the report
+
+report=$(window_of_size 800 579)
+sleep 0.5
+shot report
+click "$report" 196 543  # Button1: save to a file
+sleep 1
+shot save
+xdotool key ctrl+a type "$work/report.txt"
+xdotool key Return
+for _ in $(seq 50); do [[ -s "$work/report.txt" ]] && break; sleep 0.1; done
+
+shot saved
+click "$report" 76 543   # BitBtn1: close the report
+shot closed
+click "$main" 115 594    # BitBtn2: close the program
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then echo "the program did not end" >&2; exit 1; fi
+wait "$app_pid" || { echo "the program ended with status $?" >&2; exit 1; }
+
+sep='  |  '
+printf '*%sالوريث%sعدد الورثة من جنس واحد%sعدد أسهم كل وريث%sنصيب كل وريث من التركة\r\n' \
+    "$sep" "$sep" "$sep" "$sep" >"$work/expected.txt"
+printf '*%sالأخت الشقيقة%s2%s7\\2%s286\r\n' "$sep" "$sep" "$sep" "$sep" >>"$work/expected.txt"
+printf '*%sالزوج%s1%s7\\3%s429\r\n' "$sep" "$sep" "$sep" "$sep" >>"$work/expected.txt"
+if ! cmp "$work/expected.txt" "$work/report.txt"; then
+    echo "saved:" >&2; od -c "$work/report.txt" >&2 || true
+    exit 1
+fi
+echo "1 passed, 0 failed"
