@@ -20,13 +20,12 @@ void fitAround(QLabel* label, QRect where) {
     label->setGeometry(fitted);
 }
 
-// Places a label on the line given, centred there; a text wider than the
-// place grows it equally to both sides rather than being cut.
+// Places a label on the line given, centred there.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect where) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
-    fitAround(label, where);
+    label->setGeometry(where);
     return label;
 }
 
@@ -44,7 +43,6 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     name.setPixelSize(27);
     name.setStyleStrategy(QFont::PreferAntialias);
     Label1->setFont(name);
-    fitAround(Label1, {184, 24, 170, 33});
     Label1->setAutoFillBackground(true);
     QPalette grey = Label1->palette();
     grey.setColor(QPalette::Window, QColor(220, 220, 224));
@@ -63,3 +61,14 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm4::showModal() { exec(); }
+
+// A text wider than its place grows it equally to both sides rather than
+// being cut. Measuring the texts waits for the first showing, so that
+// start-up does not pay for laying out a window nobody may open.
+void TForm4::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        for (QLabel* label : {Label1, Label2, Label3, Label4, Label6, Label7}) fitAround(label, label->geometry());
+        fitted_ = true;
+    }
+    QDialog::showEvent(event);
+}

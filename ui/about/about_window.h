@@ -15,7 +15,11 @@ public:
     // Returns when the user closes the window.
     void showModal();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    bool fitted_ = false;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;

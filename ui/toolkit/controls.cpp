@@ -8,6 +8,8 @@
 #include <QStylePainter>
 #include <QWidget>
 
+#include "glyphs.h"
+
 namespace toolkit {
 
 void setName(QWidget* control, const QString& name) {
@@ -24,18 +26,6 @@ QSpinBox* createSpinEdit(QWidget* parent, const QString& name) {
 }
 
 namespace {
-
-QStyle::StandardPixmap glyphOf(ButtonKind kind) {
-    switch (kind) {
-        case ButtonKind::ok:
-            return QStyle::SP_DialogOkButton;
-        case ButtonKind::retry:
-            return QStyle::SP_BrowserReload;
-        case ButtonKind::close:
-            break;
-    }
-    return QStyle::SP_DialogCloseButton;
-}
 
 // A push button with a stock glyph, the glyph and the caption centred
 // together and the glyph on the side where reading starts. Qt's own drawing
@@ -97,7 +87,7 @@ private:
 QPushButton* createBitButton(QWidget* parent, const QString& name, ButtonKind kind, const QString& caption) {
     QPushButton* button = createNamed<BitButton>(parent, name);
     button->setText(caption);
-    button->setIcon(button->style()->standardIcon(glyphOf(kind), nullptr, button));
+    button->setIcon(stockGlyph(kind));
     if (kind == ButtonKind::close)
         QObject::connect(button, &QPushButton::clicked, button, [button] { button->window()->close(); });
     return button;

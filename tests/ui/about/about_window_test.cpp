@@ -58,6 +58,7 @@ private slots:
 
     void noTextIsCutShort() {
         TForm4 window;
+        window.show();
         for (const QString& name : kLabels) {
             auto* label = window.findChild<QLabel*>(name);
             QVERIFY2(label, qPrintable(name));
