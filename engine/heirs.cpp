@@ -67,4 +67,10 @@ const CountInfo* findCount(std::string_view name) {
     return nullptr;
 }
 
+const HeirKeyInfo* heirOfCount(std::string_view countName) {
+    for (const auto& info : kHeirKeys)
+        if (!countName.empty() && info.countName == countName) return &info;
+    return nullptr;
+}
+
 }  // namespace qismator

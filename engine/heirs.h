@@ -91,4 +91,7 @@ extern const std::array<CountInfo, 18> kCounts;
 const HeirKeyInfo* findHeirKey(std::string_view key);
 const CountInfo* findCount(std::string_view name);
 
+// The heir whose count control has this name, or null.
+const HeirKeyInfo* heirOfCount(std::string_view countName);
+
 }  // namespace qismator

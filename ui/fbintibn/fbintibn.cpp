@@ -36,14 +36,14 @@ Tf3::Tf3(QWidget* parent) : QDialog(parent) {
     bintibn1 = createNamed<QCheckBox>(this, QStringLiteral("bintibn1"));
     bintibn1->setText(captionOf("f3.bintibn1"));
     placeCaption(bintibn1, 337, 32, 79, 28);
-    nbintibn1 = createSpinEdit(this, QStringLiteral("nbintibn1"));
+    nbintibn1 = createSpinEdit(this, QStringLiteral("nbintibn1"), QStringLiteral("عدد: ") + bintibn1->text());
     nbintibn1->setGeometry(232, 32, 41, 22);
     nbintibn1->hide();
 
     bintibn2 = createNamed<QCheckBox>(this, QStringLiteral("bintibn2"));
     bintibn2->setText(captionOf("f3.bintibn2"));
     placeCaption(bintibn2, 320, 64, 96, 28);
-    nbintibn2 = createSpinEdit(this, QStringLiteral("nbintibn2"));
+    nbintibn2 = createSpinEdit(this, QStringLiteral("nbintibn2"), QStringLiteral("عدد: ") + bintibn2->text());
     nbintibn2->setGeometry(232, 64, 41, 22);
     nbintibn2->hide();
 

@@ -79,7 +79,8 @@ QCheckBox* TFm::fixedShare(const char* key, int y, int right) {
 }
 
 QSpinBox* TFm::count(const char* name, int x, int y) {
-    auto* spin = createSpinEdit(clientArea_, QString::fromLatin1(name));
+    const QString heir = fromUtf8(qismator::heirOfCount(name)->caption);
+    auto* spin = createSpinEdit(clientArea_, QString::fromLatin1(name), QStringLiteral("عدد: ") + heir);
     spin->setGeometry(x, y, 41, 23);
     spin->hide();
     return spin;
@@ -181,6 +182,7 @@ void TFm::createAmountsAndCommands() {
     RadioGroup2 = yesNoGroup("RadioGroup2", 145, 64, rd1, "rd1", rd2, "rd2");
     Edit1 = amountEdit("Edit1", 16, 160);
     Label2 = label("Label2", QStringLiteral("مقدار التركة"), 183, 165, 56, 16);
+    Label2->setBuddy(Edit1);  // a screen reader names the edit by its label
     Label2->setEnabled(false);
 
     Label3 = label("Label3", QStringLiteral("هل للميت وصية لغير ورثته لم تتجاوز الثلث ؟"), 32, 213, 195, 16);
@@ -188,6 +190,7 @@ void TFm::createAmountsAndCommands() {
     Label4 = label("Label4", QStringLiteral("مقدار الوصية"), 180, 341, 59, 16);
     Label4->setEnabled(false);
     Edit2 = amountEdit("Edit2", 16, 336);
+    Label4->setBuddy(Edit2);
 
     restart = createBitButton(clientArea_, QStringLiteral("restart"), ButtonKind::retry,
                               QStringLiteral("إعادة الاختيار"));

@@ -7,12 +7,9 @@
 
 #include "message_box.h"
 #include "text_file.h"
+#include "utf8_text.h"
 
-namespace {
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
+using toolkit::fromUtf8;
 
 TFraport::TFraport(QWidget* parent) : QDialog(parent) {
     setObjectName("Fraport");

@@ -12,13 +12,11 @@
 
 namespace toolkit {
 
-void setName(QWidget* control, const QString& name) {
-    control->setObjectName(name);
-    control->setAccessibleName(name);
-}
+void setName(QWidget* control, const QString& name) { control->setObjectName(name); }
 
-QSpinBox* createSpinEdit(QWidget* parent, const QString& name) {
+QSpinBox* createSpinEdit(QWidget* parent, const QString& name, const QString& spokenName) {
     auto* spin = createNamed<QSpinBox>(parent, name);
+    spin->setAccessibleName(spokenName);
     spin->setRange(1, 100);
     spin->setSingleStep(1);
     spin->setValue(1);

@@ -12,7 +12,9 @@ class QWidget;
 
 namespace toolkit {
 
-// Gives the control its name, as its object name and its accessible name.
+// Gives the control its name, by which the program and its tests find it.
+// Screen readers read a control by its caption; one without a caption gets
+// a spoken name of its own.
 void setName(QWidget* control, const QString& name);
 
 // Creates a control of the given class on parent, with its name.
@@ -24,8 +26,9 @@ Control* createNamed(QWidget* parent, const QString& name) {
 }
 
 // A spin edit for how many heirs of a kind there are: a whole number from 1
-// to 100 in steps of 1, starting at 1.
-QSpinBox* createSpinEdit(QWidget* parent, const QString& name);
+// to 100 in steps of 1, starting at 1. spokenName tells a screen reader
+// whose number it is.
+QSpinBox* createSpinEdit(QWidget* parent, const QString& name, const QString& spokenName);
 
 // The stock kinds of bit button: each draws its kind's glyph, and a
 // close-kind button closes its own window.

@@ -126,9 +126,9 @@ private slots:
 
     void spinEditHoldsOneToHundred() {
         QWidget parent;
-        QSpinBox* spin = toolkit::createSpinEdit(&parent, "n");
+        QSpinBox* spin = toolkit::createSpinEdit(&parent, "n", QStringLiteral("عدد البنات"));
         QCOMPARE(spin->objectName(), QStringLiteral("n"));
-        QCOMPARE(spin->accessibleName(), QStringLiteral("n"));
+        QCOMPARE(spin->accessibleName(), QStringLiteral("عدد البنات"));
         QCOMPARE(spin->value(), 1);
         spin->setValue(250);
         QCOMPARE(spin->value(), 100);
