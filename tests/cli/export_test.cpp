@@ -9,23 +9,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "run_calculator.h"
+#include "run_in_process.h"
 #include "temp_folder.h"
 
 using namespace qismator::cli;
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run(std::vector<std::string_view> args) {
-    std::ostringstream out, err;
-    const int status = runCalculator(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // Husband and two full sisters, estate 1000, as the saved file holds them:
 // CR LF after every line, the last included, and no byte-order mark.

@@ -7,22 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "run_calculator.h"
+#include "run_in_process.h"
 
 using namespace qismator::cli;
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run(std::vector<std::string_view> args) {
-    std::ostringstream out, err;
-    const int status = runCalculator(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 const std::string kHeadingLine = "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة";
 
