@@ -28,27 +28,31 @@ const QString kTooLargeMessage =
 
 // Runs the engine over the selection as it stands, reads the amounts, fills
 // the report table and shows it. Each report starts from a fresh state, so
-// asking again gives the same answer.
+// asking again gives the same answer. A problem whose numbers would not fit
+// is refused with a message, and no report is shown.
 void TFm::BitBtn1Click() {
     const qismator::HeirSelection heirs = takeSelection();
-    qismator::ShareState state;
     try {
-        state = qismator::calcule(heirs);
+        qismator::ShareState state = qismator::calcule(heirs);
+        readAmounts();
+        state.estate = static_cast<double>(estate_);
+        Fraport->setRows(qismator::reportRows(heirs, state, estate_));
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kTooLargeMessage);
         return;
     }
+    Fraport->showModal();
+}
 
+// The amount to divide is the estate less the bequest; when the texts are
+// refused the user is told why, and the last good amount stays.
+void TFm::readAmounts() {
     const qismator::AmountReading amounts =
         qismator::readAmounts(Edit1->text().toStdString(), Edit2->text().toStdString());
     if (amounts.estate)
         estate_ = *amounts.estate;
     else
         toolkit::showMessage(this, toolkit::fromUtf8(amounts.message));
-    state.estate = static_cast<double>(estate_);
-
-    Fraport->setRows(qismator::reportRows(heirs, state, estate_));
-    Fraport->showModal();
 }
 
 // A new problem is a fresh instance of the program: start it, then end this

@@ -113,6 +113,7 @@ private:
     void createMenu();
     void setKeyboardOrder();
     void connectHandlers();
+    void readAmounts();
 
     static void clearThenDisable(std::initializer_list<QAbstractButton*> controls);
     static void disableThenClear(QAbstractButton* control);
