@@ -26,7 +26,7 @@ std::string ReportRow::partsText() const {
 }
 
 std::array<std::string, 4> ReportRow::cells() const {
-    return {label, std::to_string(count), partsText(), std::to_string(money)};
+    return {std::string(label), std::to_string(count), partsText(), std::to_string(money)};
 }
 
 std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st, std::int64_t estate) {
@@ -35,7 +35,7 @@ std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st, 
     // Only those who receive something get a row, in this fixed order.
     auto add = [&](std::string_view label, Parts share, int count) {
         if (share <= 0) return;
-        rows.push_back({std::string(label), count, st.base, share, moneyOf(share, estate, st.base)});
+        rows.push_back({label, count, st.base, share, moneyOf(share, estate, st.base)});
     };
     add("الابن", st[ibn], h.Nibn);
     add("البنت", st[bint], h.nbint);

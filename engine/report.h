@@ -22,7 +22,7 @@
 namespace qismator {
 
 struct ReportRow {
-    std::string label;   // the heir, in Arabic
+    std::string_view label;  // the heir, in Arabic (one of the report's fixed labels)
     int count;           // how many heirs of this kind
     Parts base;          // the common base
     Parts share;         // the parts of each one of them, out of base
