@@ -7,7 +7,7 @@ packages=(
   cmake g++ make
   qt6-base-dev qt6-translations-l10n fonts-noto-ui-core libqt6svg6
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
-  xvfb xauth xdotool x11-apps imagemagick libxdamage-dev
+  xvfb xauth xdotool libxdamage-dev
 )
 
 missing=()

@@ -5,6 +5,8 @@
 # exactly the report, and the program must end cleanly.
 #
 # Usage: end_to_end.sh PROGRAM [SCREENSHOT_FOLDER]
+# With a folder, it also keeps a screenshot of each step there (ImageMagick's
+# import must be installed).
 set -euo pipefail
 
 program=$1
