@@ -11,7 +11,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     toolkit::startApplication(app);
     QApplication::setDesktopFileName(QStringLiteral("org.qismator.Qismator"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qismator.svg")));
+    // The program's icon, drawn for each size the desktop may ask for.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/qismator-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     createWindows();
     Fm->show();
     return app.exec();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make
-  qt6-base-dev qt6-translations-l10n fonts-noto-ui-core libqt6svg6
+  qt6-base-dev qt6-translations-l10n fonts-noto-ui-core
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth xdotool libxdamage-dev
 )
