@@ -41,7 +41,7 @@ window_of_size() {
 }
 
 # Clicks at x, y of a window, counted from its top-left corner.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
 
 shot() { [[ -z "$shots" ]] || import -window root "$shots/$1.png"; }
 
@@ -52,10 +52,10 @@ sleep 0.5
 click "$main" 520 354   # zawj: the husband
 click "$main" 520 288   # okht1: full sisters
 click "$main" 290 287   # nokht1: how many
-xdotool key ctrl+a type 2
+xdotool key ctrl+a type 2; sleep 0.3
 click "$main" 220 109   # rd1: yes, divide the estate
 click "$main" 90 193    # Edit1: the amount
-xdotool key ctrl+a type 1000
+xdotool key ctrl+a type 1000; sleep 0.3
 shot main
 click "$main" 115 506   # BitBtn1: the report
 
