@@ -11,6 +11,7 @@ namespace qismator {
 namespace {
 
 using namespace slot;
+using testing::runFirstTwoPhases;
 using testing::expectShares;
 using testing::heirs;
 using testing::SlotValues;
@@ -65,10 +66,7 @@ TEST(Calcule, WorkedExamplesStepByStep) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const HeirSelection h = heirs(c.heirs);
-        ShareState state;
-        RunFlags flags;
-        fixedShares(h, state, flags);
-        commonBaseAndResiduaries(h, state, flags);
+        auto [state, flags] = runFirstTwoPhases(h);
         EXPECT_EQ(state.base, c.inBase);
         EXPECT_EQ(state.fixedTotal, c.inFixedTotal);
         EXPECT_EQ(state.remainder, c.inRemainder);

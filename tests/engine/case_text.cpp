@@ -63,6 +63,13 @@ std::string selectionText(const HeirSelection& h) {
 
 std::string_view slotName(Slot s) { return kSlotNames.at(s); }
 
+AfterResiduaries runFirstTwoPhases(const HeirSelection& h) {
+    AfterResiduaries after;
+    fixedShares(h, after.state, after.flags);
+    commonBaseAndResiduaries(h, after.state, after.flags);
+    return after;
+}
+
 void expectShares(const ShareState& state, const SlotValues& expected) {
     std::array<Parts, kSlotCount> want{};
     for (const auto& [s, value] : expected) want[s] = value;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "calcule.h"
 #include "heirs.h"
 #include "share_state.h"
 
@@ -24,6 +25,13 @@ HeirSelection heirs(std::string_view text);
 std::string selectionText(const HeirSelection& h);
 
 std::string_view slotName(Slot s);
+
+// The state and flags as the first two phases leave them, from a fresh state.
+struct AfterResiduaries {
+    ShareState state;
+    RunFlags flags;
+};
+AfterResiduaries runFirstTwoPhases(const HeirSelection& h);
 
 // The slots a case names, with their values; every other slot must hold 0.
 using SlotValues = std::vector<std::pair<Slot, Parts>>;

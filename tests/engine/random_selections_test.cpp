@@ -77,10 +77,7 @@ TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
     Draw draw;
     for (int i = 0; i < 200000; ++i) {
         const HeirSelection h = draw.selection();
-        ShareState state;
-        RunFlags flags;
-        fixedShares(h, state, flags);
-        commonBaseAndResiduaries(h, state, flags);
+        auto [state, flags] = testing::runFirstTwoPhases(h);
         const Parts nonSpouseTotal = state.fixedTotal - state[zawj] - state[zawja];
         // Counts within the controls' range never take a number past 64 bits.
         ASSERT_NO_THROW(returnIncreaseAndReduce(h, state, flags)) << testing::selectionText(h);

@@ -10,6 +10,7 @@ namespace qismator {
 namespace {
 
 using namespace slot;
+using testing::runFirstTwoPhases;
 using testing::expectShares;
 using testing::heirs;
 using testing::SlotValues;
@@ -90,10 +91,7 @@ TEST(CommonBaseAndResiduaries, StateAfterTheMiddlePhase) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const HeirSelection h = heirs(c.heirs);
-        ShareState state;
-        RunFlags flags;
-        fixedShares(h, state, flags);
-        commonBaseAndResiduaries(h, state, flags);
+        auto [state, flags] = runFirstTwoPhases(h);
         EXPECT_EQ(state.base, c.base);
         EXPECT_EQ(state.fixedTotal, c.fixedTotal);
         EXPECT_EQ(state.remainder, c.remainder);
