@@ -34,31 +34,31 @@ private slots:
         destroyWindows();
     }
 
+    // Runs first: the other case ends the event loop for real.
+    void withoutTheCommandTheErrorBoxShowsAndTheInstanceStays() {
+        Fm->zawj->click();
+        ModalAnswerer answerer;
+        QObject guard;
+        QTimer::singleShot(0, &guard, [] { Fm->restart->click(); });
+        QTimer::singleShot(500, &guard, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QApplication::exec(), 7);  // nothing asked the program to end
+        QCOMPARE(answerer.seen().size(), 1);
+        QVERIFY(answerer.seen().first().contains("qismator"));
+        QVERIFY(Fm->isVisible());
+        QVERIFY(Fm->zawj->isChecked());
+    }
+
     void startsTheOwnCommandAndEnds() {
         QVERIFY(standIn_.open(QIODevice::WriteOnly));
         standIn_.write(QStringLiteral("#!/bin/sh\n: > '%1'\n").arg(marker_).toUtf8());
         standIn_.close();
         standIn_.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        QTimer::singleShot(0, Fm, [] { Fm->restart->click(); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QObject guard;
+        QTimer::singleShot(0, &guard, [] { Fm->restart->click(); });
+        QTimer::singleShot(5000, &guard, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
         QTRY_VERIFY(QFile::exists(marker_));
-    }
-
-    void withoutTheCommandTheErrorBoxShowsAndTheInstanceStays() {
-        Fm->zawj->click();
-        ModalAnswerer answerer;
-        bool ended = false;
-        QObject guard;
-        connect(qApp, &QCoreApplication::aboutToQuit, &guard, [&ended] { ended = true; });
-        Fm->restart->click();
-        QTest::qWait(50);
-        QCOMPARE(answerer.seen().size(), 1);
-        QVERIFY(answerer.seen().first().contains("qismator"));
-        QVERIFY(!ended);
-        QVERIFY(Fm->isVisible());
-        QVERIFY(Fm->zawj->isChecked());
     }
 
 private:
