@@ -14,11 +14,26 @@ shots=${2:-}
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# A display of our own: Xvfb writes the number it chose.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+# A display of our own: Xvfb writes the number it chose. A display that
+# takes no client (one left behind by an earlier server, say) is given up
+# for another.
+start_display() {
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+    export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+    for _ in $(seq 50); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    return 1
+}
+for attempt in 1 2 3; do
+    start_display && break
+    [[ $attempt == 3 ]] && { echo "no virtual display would take a client" >&2; exit 1; }
+done
 
 export QT_QPA_PLATFORM=xcb HOME="$work" XDG_RUNTIME_DIR="$work" LC_ALL=C.UTF-8
 "$program" &
