@@ -14,12 +14,12 @@ shots=${2:-}
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# A display of our own: Xvfb writes the number it chose. A display that
-# takes no client (one left behind by an earlier server, say) is given up
-# for another.
+# A display of our own: Xvfb writes the number it chose. -noreset keeps it
+# from resetting, and refusing clients meanwhile, whenever its last client
+# leaves. A display that takes no client is given up for another.
 start_display() {
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
     export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
@@ -52,7 +52,14 @@ window_of_size() {
         sleep 0.1
     done
     echo "no window of $1x$2 appeared" >&2
+    tell_display
     exit 1
+}
+
+# What the display was doing, for a failure's report.
+tell_display() {
+    echo "display $DISPLAY; its server is $(kill -0 "$xvfb_pid" 2>/dev/null && echo running || echo gone)" >&2
+    sed 's/^/  xvfb: /' "$work/xvfb.log" >&2
 }
 
 # Clicks at x, y of a window, counted from its top-left corner.
