@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "forms.h"
+
 #ifndef QISMATOR_CONTACT_EMAIL
 #error "QISMATOR_CONTACT_EMAIL is set by the build"
 #endif
@@ -34,7 +36,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect w
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setObjectName("Form4");
     setWindowTitle(QStringLiteral("حول البرنامج"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    toolkit::useDialogFrameWithCloseBoxOnly(this);
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(523, 317);
 
@@ -60,7 +62,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     Label7->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
-void TForm4::showModal() { exec(); }
+void TForm4::showModal() { toolkit::showModal(this); }
 
 // A text wider than its place grows it equally to both sides rather than
 // being cut. Measuring the texts waits for the first showing, so that

@@ -5,12 +5,14 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "controls.h"
+#include "forms.h"
 #include "notes_text.h"
 
 TForm1::TForm1(QWidget* parent) : QDialog(parent) {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("ينبغي أن تعلم"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    toolkit::useDialogFrameWithCloseBoxOnly(this);
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(945, 695);
 
@@ -26,10 +28,9 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
     Memo1->document()->setDefaultTextOption(rightToLeft);
     Memo1->setPlainText(QString::fromUtf8(kNotesText));
 
-    BitBtn1 = new QPushButton(QStringLiteral("إغلاق"), this);
-    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1 = toolkit::createBitButton(this, QStringLiteral("BitBtn1"), toolkit::ButtonKind::close,
+                                       QStringLiteral("إغلاق"));
     BitBtn1->setGeometry(16, 648, 112, 36);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void TForm1::showModal() { exec(); }
+void TForm1::showModal() { toolkit::showModal(this); }

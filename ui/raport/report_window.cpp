@@ -5,6 +5,8 @@
 #include <QTableWidget>
 #include <string>
 
+#include "controls.h"
+#include "forms.h"
 #include "message_box.h"
 #include "text_file.h"
 #include "utf8_text.h"
@@ -30,10 +32,9 @@ TFraport::TFraport(QWidget* parent) : QDialog(parent) {
     gr->horizontalHeader()->setHighlightSections(false);
     gr->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    BitBtn1 = new QPushButton(QStringLiteral("إغلاق"), this);
-    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1 = toolkit::createBitButton(this, QStringLiteral("BitBtn1"), toolkit::ButtonKind::close,
+                                       QStringLiteral("إغلاق"));
     BitBtn1->setGeometry(24, 526, 104, 35);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
 
     Button1 = new QPushButton(QStringLiteral("حفظ في ملف"), this);
     Button1->setObjectName("Button1");
@@ -63,7 +64,7 @@ void TFraport::setRows(const std::vector<qismator::ReportRow>& rows) {
     }
 }
 
-void TFraport::showModal() { exec(); }
+void TFraport::showModal() { toolkit::showModal(this); }
 
 QFileDialog* TFraport::saveDialog() {
     // Made at the first save, not with the window: building a file dialog
