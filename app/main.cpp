@@ -13,7 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.qismator.Qismator"));
     // The program's icon, drawn for each size the desktop may ask for.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/qismator-%1.png").arg(size));
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/qismator-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
     createWindows();
     Fm->show();

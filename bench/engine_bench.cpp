@@ -46,9 +46,9 @@ const std::vector<HeirSelection>& selections() {
 }
 
 void perSelection(benchmark::State& state) {
-    state.counters["per_selection"] = benchmark::Counter(
-        static_cast<double>(selections().size()), benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
+    state.counters["per_selection"] =
+        benchmark::Counter(static_cast<double>(selections().size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(selections().size()));
 }
 

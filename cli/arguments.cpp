@@ -89,29 +89,32 @@ private:
         if (!info) refuse("unknown heir key " + quoted(key) + " (see --help)");
         if (!keysGiven_.insert(key).second) refuse(quoted(key) + " is given twice");
         if (equals != std::string_view::npos) {
-            if (!info->count) refuse(quoted(arg) + ": " + std::string(key) + " is one person and has no count");
+            if (!info->count)
+                refuse(quoted(arg) + ": " + std::string(key) + " is one person and has no count");
             setCount(arg, info->countName, info->count, arg.substr(equals + 1));
         }
 
         if (info->column == HeirColumn::residuary) {
             if (residuary_)
-                refuse(quoted(arg) + ": only one male residuary may be given, and " + quoted(residuary_->key) +
-                       " is given already");
+                refuse(quoted(arg) + ": only one male residuary may be given, and " +
+                       quoted(residuary_->key) + " is given already");
             residuary_ = info;
         }
         if (info->flag == &HeirSelection::f1_ibnibn || info->flag == &HeirSelection::f1_ibnibn2) {
             if (generation_)
-                refuse(quoted(arg) + ": the son's sons are of one generation, and " + quoted(generation_->key) +
-                       " is given already");
+                refuse(quoted(arg) + ": the son's sons are of one generation, and " +
+                       quoted(generation_->key) + " is given already");
             generation_ = info;
         }
         request_.heirs.*info->flag = true;
     }
 
-    void setCount(std::string_view shown, std::string_view name, int HeirSelection::*count, std::string_view text) {
+    void setCount(std::string_view shown, std::string_view name, int HeirSelection::*count,
+                  std::string_view text) {
         const auto value = parseCount(text);
         if (!value) refuse(quoted(shown) + ": a count is a whole number from 1 to 100");
-        if (!countsGiven_.insert(name).second) refuse(quoted(shown) + ": the count " + std::string(name) + " is given twice");
+        if (!countsGiven_.insert(name).second)
+            refuse(quoted(shown) + ": the count " + std::string(name) + " is given twice");
         request_.heirs.*count = *value;
     }
 

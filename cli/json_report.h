@@ -8,15 +8,15 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "report.h"
 #include "share_state.h"
 
 namespace qismator::cli {
 
-nlohmann::ordered_json jsonReport(const ShareState& state, std::int64_t estate, const std::vector<ReportRow>& rows);
+nlohmann::ordered_json jsonReport(const ShareState& state, std::int64_t estate,
+                                  const std::vector<ReportRow>& rows);
 
 }  // namespace qismator::cli

@@ -11,9 +11,9 @@ namespace qismator::cli {
 
 // Exit statuses.
 inline constexpr int kDone = 0;
-inline constexpr int kExportFailed = 1;    // the export file could not be written
-inline constexpr int kBadArgument = 2;     // an argument was refused
-inline constexpr int kNumbersTooLarge = 3; // the calculation left the range of its numbers
+inline constexpr int kExportFailed = 1;     // the export file could not be written
+inline constexpr int kBadArgument = 2;      // an argument was refused
+inline constexpr int kNumbersTooLarge = 3;  // the calculation left the range of its numbers
 
 int runCalculator(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 

@@ -10,8 +10,7 @@
 
 namespace qismator {
 
-inline constexpr std::string_view kAmountUnreadable =
-    "لا ينبغي أن يكون المدخل حرفا أو رقما ذا فاصلة عشرية";
+inline constexpr std::string_view kAmountUnreadable = "لا ينبغي أن يكون المدخل حرفا أو رقما ذا فاصلة عشرية";
 inline constexpr std::string_view kAmountNegative = "لا ينبغي أن يكون المقدار سالبا";
 inline constexpr std::string_view kBequestExceedsEstate = "لا ينبغي أن تتجاوز الوصية مقدار التركة";
 

@@ -2,6 +2,7 @@
 
 namespace qismator {
 
+// clang-format off
 const std::array<HeirKeyInfo, 29> kHeirKeys = {{
     {"ibn", &HeirSelection::ibn, "الابن أو الأبناء وعددهم", "Nibn", &HeirSelection::Nibn, HeirColumn::residuary},
     {"ibnibn", &HeirSelection::ibnibn, "ابن الابن أو الأبناء وإن نزلوا وعددهم", "nibnibn", &HeirSelection::nibnibn, HeirColumn::residuary},
@@ -33,7 +34,9 @@ const std::array<HeirKeyInfo, 29> kHeirKeys = {{
     {"f3.bintibn1", &HeirSelection::f3_bintibn1, "بنت الابن", "f3.nbintibn1", &HeirSelection::f3_nbintibn1, HeirColumn::dialogF3},
     {"f3.bintibn2", &HeirSelection::f3_bintibn2, "بنت ابن الابن", "f3.nbintibn2", &HeirSelection::f3_nbintibn2, HeirColumn::dialogF3},
 }};
+// clang-format on
 
+// clang-format off
 const std::array<CountInfo, 18> kCounts = {{
     {"Nibn", &HeirSelection::Nibn},
     {"nibnibn", &HeirSelection::nibnibn},
@@ -54,6 +57,7 @@ const std::array<CountInfo, 18> kCounts = {{
     {"f3.nbintibn1", &HeirSelection::f3_nbintibn1},
     {"f3.nbintibn2", &HeirSelection::f3_nbintibn2},
 }};
+// clang-format on
 
 const HeirKeyInfo* findHeirKey(std::string_view key) {
     for (const auto& info : kHeirKeys)

@@ -4,8 +4,8 @@
 
 namespace qismator {
 
-const std::array<std::string_view, 4> kReportHeadings = {
-    "الوريث", "عدد الورثة من جنس واحد", "عدد أسهم كل وريث", "نصيب كل وريث من التركة"};
+const std::array<std::string_view, 4> kReportHeadings = {"الوريث", "عدد الورثة من جنس واحد",
+                                                         "عدد أسهم كل وريث", "نصيب كل وريث من التركة"};
 
 // A product of two 64-bit numbers fits in 128 bits.
 __extension__ typedef __int128 Wide;
@@ -21,9 +21,7 @@ std::int64_t moneyOf(Parts share, std::int64_t estate, Parts base) {
     return static_cast<std::int64_t>(quotient);
 }
 
-std::string ReportRow::partsText() const {
-    return std::to_string(base) + "\\" + std::to_string(share);
-}
+std::string ReportRow::partsText() const { return std::to_string(base) + "\\" + std::to_string(share); }
 
 std::array<std::string, 4> ReportRow::cells() const {
     return {std::string(label), std::to_string(count), partsText(), std::to_string(money)};

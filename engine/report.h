@@ -23,12 +23,12 @@ namespace qismator {
 
 struct ReportRow {
     std::string_view label;  // the heir, in Arabic (one of the report's fixed labels)
-    int count;           // how many heirs of this kind
-    Parts base;          // the common base
-    Parts share;         // the parts of each one of them, out of base
-    std::int64_t money;  // the money of each one of them
+    int count;               // how many heirs of this kind
+    Parts base;              // the common base
+    Parts share;             // the parts of each one of them, out of base
+    std::int64_t money;      // the money of each one of them
 
-    std::string partsText() const;            // "base\share", e.g. "7\3"
+    std::string partsText() const;             // "base\share", e.g. "7\3"
     std::array<std::string, 4> cells() const;  // the four columns as text
 };
 

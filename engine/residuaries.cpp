@@ -12,20 +12,19 @@ using namespace slot;
 // What a scaling multiplies besides base, for each kind of residuary. The
 // father's and grandfather's sixths stand in every set, so that a scaled
 // problem never leaves them behind (the parts always add up to base).
-constexpr std::array kSonSet = {kRemainder,     shareOf(ab2),  shareOf(jad2), shareOf(om),
-                                shareOf(jada),  shareOf(zawj), shareOf(zawja)};
-constexpr std::array kGrandsonSet = {kRemainder,    shareOf(bint), shareOf(ab2),  shareOf(jad2),
-                                     shareOf(om),   shareOf(jada), shareOf(zawj), shareOf(zawja)};
-constexpr std::array kFullBrotherSet = {kRemainder,        shareOf(bint),  shareOf(bintibn1),
-                                        shareOf(bintibn2), shareOf(om),    shareOf(jada),
-                                        shareOf(akh3),     shareOf(zawj),  shareOf(zawja),
-                                        shareOf(ab2),      shareOf(jad2)};
-constexpr std::array kPaternalBrotherSet = {kRemainder,    shareOf(bint), shareOf(bintibn1), shareOf(bintibn2),
-                                            shareOf(om),   shareOf(jada), shareOf(okht1),    shareOf(akh3),
-                                            shareOf(zawj), shareOf(zawja), shareOf(ab2),     shareOf(jad2)};
-constexpr std::array kRemoteSet = {kRemainder,     shareOf(bint),  shareOf(bintibn1), shareOf(bintibn2),
-                                   shareOf(om),    shareOf(jada),  shareOf(okht1),    shareOf(okht2),
-                                   shareOf(akh3),  shareOf(zawj),  shareOf(zawja),    shareOf(ab2),
+constexpr std::array kSonSet = {kRemainder,    shareOf(ab2),  shareOf(jad2), shareOf(om),
+                                shareOf(jada), shareOf(zawj), shareOf(zawja)};
+constexpr std::array kGrandsonSet = {kRemainder,  shareOf(bint), shareOf(ab2),  shareOf(jad2),
+                                     shareOf(om), shareOf(jada), shareOf(zawj), shareOf(zawja)};
+constexpr std::array kFullBrotherSet = {kRemainder,     shareOf(bint), shareOf(bintibn1), shareOf(bintibn2),
+                                        shareOf(om),    shareOf(jada), shareOf(akh3),     shareOf(zawj),
+                                        shareOf(zawja), shareOf(ab2),  shareOf(jad2)};
+constexpr std::array kPaternalBrotherSet = {
+    kRemainder,     shareOf(bint), shareOf(bintibn1), shareOf(bintibn2), shareOf(om),  shareOf(jada),
+    shareOf(okht1), shareOf(akh3), shareOf(zawj),     shareOf(zawja),    shareOf(ab2), shareOf(jad2)};
+constexpr std::array kRemoteSet = {kRemainder,    shareOf(bint), shareOf(bintibn1), shareOf(bintibn2),
+                                   shareOf(om),   shareOf(jada), shareOf(okht1),    shareOf(okht2),
+                                   shareOf(akh3), shareOf(zawj), shareOf(zawja),    shareOf(ab2),
                                    shareOf(jad2)};
 
 // The dens multiply in this order; the base is their plain product.

@@ -19,6 +19,7 @@ namespace qismator {
 
 using Parts = std::int64_t;
 
+// clang-format off
 namespace slot {
 // The 24 share slots: twelve holders of fixed shares, then twelve residuaries.
 enum Slot : int {
@@ -35,13 +36,14 @@ inline constexpr int kFixedSlotCount = 12;  // bint .. bintibn2 carry a denomina
 inline constexpr std::array<std::string_view, kSlotCount> kSlotNames = {
     "bint", "bintibn1", "ab2",  "jad2",  "om",      "jada",    "okht1", "okht2",  "zawj", "zawja",  "akh3", "bintibn2",
     "ibn",  "ibnibn",   "ab",   "jad",   "akh1",    "akh2",    "ibnakh1", "ibnakh2", "am1", "ibnam1", "am2", "ibnam2"};
+// clang-format on
 
 struct ShareState {
-    Parts fixedTotal = 0;  // the fixed-share heirs' parts, out of base
-    Parts base = 0;        // the number of equal parts the estate is divided into
-    Parts remainder = 0;   // base - fixedTotal: what the fixed shares leave
+    Parts fixedTotal = 0;                   // the fixed-share heirs' parts, out of base
+    Parts base = 0;                         // the number of equal parts the estate is divided into
+    Parts remainder = 0;                    // base - fixedTotal: what the fixed shares leave
     std::array<Parts, kSlotCount> share{};  // the parts of each heir class
-    double estate = 0;     // the amount to divide: estate less bequest
+    double estate = 0;                      // the amount to divide: estate less bequest
     std::array<Parts, kFixedSlotCount> den = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
     Parts& operator[](Slot s) { return share[s]; }

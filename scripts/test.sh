@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then builds the
-# engine's tests once more with the address and undefined-behaviour
-# sanitizers and runs them too.
+# Installs what is missing, checks the format of the C++ files, builds, and
+# runs every test; then builds the engine's tests once more with the address
+# and undefined-behaviour sanitizers and runs them too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-format.sh
 scripts/build.sh
 ctest --test-dir build --no-tests=error --output-on-failure -j"$(nproc)"
 

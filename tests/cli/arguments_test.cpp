@@ -1,11 +1,12 @@
 // The command line: what each argument turns on, and every way of refusing one.
+#include "arguments.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
 #include "amounts.h"
-#include "arguments.h"
 #include "run_calculator.h"
 
 using namespace qismator;
@@ -81,6 +82,7 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         std::vector<std::string> mentions;  // each must appear in the error line
     };
     const std::string unreadable(kAmountUnreadable);
+    // clang-format off
     const Case cases[] = {
         {{"zawj", "ibnx"}, {"\"ibnx\"", "unknown heir key"}},
         {{""}, {"unknown heir key \"\""}},
@@ -116,6 +118,7 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"--estate", "100", "--bequest", "300"}, {"--bequest \"300\": " + std::string(kBequestExceedsEstate)}},
         {{"--bequest", "-1"}, {"--bequest \"-1\": " + std::string(kAmountNegative)}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::ostringstream out, err;
         const int status = runCalculator(c.args, out, err);
@@ -126,6 +129,7 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         ASSERT_FALSE(line.empty());
         EXPECT_TRUE(line.starts_with("qismator-calc: "));
         EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line";
-        for (const std::string& mention : c.mentions) EXPECT_NE(line.find(mention), std::string::npos) << mention;
+        for (const std::string& mention : c.mentions)
+            EXPECT_NE(line.find(mention), std::string::npos) << mention;
     }
 }

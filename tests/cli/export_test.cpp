@@ -1,13 +1,12 @@
 // The report text file: its exact bytes, and that a failed save leaves an
 // existing file as it was.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <sstream>
 #include <vector>
-
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 #include "run_in_process.h"
 #include "temp_folder.h"

@@ -1,11 +1,10 @@
 // What the calculator prints: the report text, and the same result as JSON.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "run_in_process.h"
 
@@ -13,7 +12,8 @@ using namespace qismator::cli;
 
 namespace {
 
-const std::string kHeadingLine = "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة";
+const std::string kHeadingLine =
+    "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة";
 
 }  // namespace
 
@@ -22,14 +22,13 @@ TEST(Output, ReportTextWithLineFeeds) {
     const Outcome r = run({"zawj", "okht1=2", "--estate", "1000"});
     EXPECT_EQ(r.status, kDone);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, kHeadingLine + "\n"
-                     "*  |  الأخت الشقيقة  |  2  |  7\\2  |  286\n"
-                     "*  |  الزوج  |  1  |  7\\3  |  429\n");
+    EXPECT_EQ(r.out, kHeadingLine +
+                         "\n"
+                         "*  |  الأخت الشقيقة  |  2  |  7\\2  |  286\n"
+                         "*  |  الزوج  |  1  |  7\\3  |  429\n");
 }
 
-TEST(Output, NobodyGivesTheHeadingAlone) {
-    EXPECT_EQ(run({}).out, kHeadingLine + "\n");
-}
+TEST(Output, NobodyGivesTheHeadingAlone) { EXPECT_EQ(run({}).out, kHeadingLine + "\n"); }
 
 TEST(Output, Json) {
     // Mother and one daughter: the return brings the base from 6 to 4; of an
@@ -95,6 +94,7 @@ TEST(Output, WorkedExamplesOfTheReturnAndTheIncrease) {
         std::vector<Row> rows;
         std::optional<long> sisterShare = {};  // the sisters' slot when it gives no row
     };
+    // clang-format off
     const Case cases[] = {
         {{"zawj", "okht1=2"}, 7, {{"الأخت الشقيقة", 2, "7\\2"}, {"الزوج", 1, "7\\3"}}},
         {{"om", "bint"}, 4, {{"البنت", 1, "4\\3"}, {"الأم", 1, "4\\1"}}},
@@ -105,6 +105,7 @@ TEST(Output, WorkedExamplesOfTheReturnAndTheIncrease) {
         {{"zawj", "bint=2", "om", "okht1"}, 13,
          {{"البنت", 2, "13\\4"}, {"الأم", 1, "13\\2"}, {"الزوج", 1, "13\\3"}}, -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::vector<std::string_view> args = c.args;
         args.push_back("--json");

@@ -1,12 +1,11 @@
 // The installed program itself: its exit statuses, its output streams, the
 // export file and the help.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include "heirs.h"
 #include "temp_folder.h"
@@ -43,6 +42,7 @@ TEST(Program, ExitStatuses) {
         int status;
         bool printsReport;
     };
+    // clang-format off
     const Case cases[] = {
         {{"zawj", "okht1=2", "--estate", "1000"}, 0, true},
         {{"--help"}, 0, false},
@@ -50,6 +50,7 @@ TEST(Program, ExitStatuses) {
         {{"--estate", "12.5", "om"}, 2, false},
         {{"om", "--export", folder.file("missing/raport.txt")}, 1, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const Outcome r = runProgram(c.args);
         SCOPED_TRACE(c.args.front() + " ...: " + r.err);
@@ -76,8 +77,8 @@ TEST(Program, HelpListsEveryKeyWithItsCaption) {
     for (const auto& info : qismator::kHeirKeys) {
         std::string countName(info.countName.empty() ? "-" : info.countName);
         bool found = false;
-        for (std::size_t at = help.find("  " + std::string(info.key) + " "); at != std::string::npos && !found;
-             at = help.find("  " + std::string(info.key) + " ", at + 1)) {
+        for (std::size_t at = help.find("  " + std::string(info.key) + " ");
+             at != std::string::npos && !found; at = help.find("  " + std::string(info.key) + " ", at + 1)) {
             const std::string line = help.substr(at, help.find('\n', at) - at);
             found = line.find(countName) != std::string::npos && line.ends_with(info.caption);
         }

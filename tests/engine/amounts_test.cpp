@@ -1,12 +1,12 @@
 // Reading the amounts of the estate and of the bequest as typed: whole
 // numbers in the 32-bit range, in Western or either Arabic digit set.
+#include "amounts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "amounts.h"
 
 namespace qismator {
 namespace {
@@ -16,6 +16,7 @@ TEST(Amounts, ParseWholeNumber) {
         const char* name;
         std::string text;
         std::optional<std::int32_t> value;
+        // clang-format off
     } kCases[] = {
         {"plain", "1000", 1000},
         {"zero", "0", 0},
@@ -53,6 +54,7 @@ TEST(Amounts, ParseWholeNumber) {
         {"Eastern Arabic letter next to the digits", "ۺ", std::nullopt},
         {"cut off Arabic digit", "1\xD9", std::nullopt},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(parseWholeNumber(c.text), c.value);
@@ -69,6 +71,7 @@ TEST(Amounts, ReadAmounts) {
         const char* bequest;
         std::optional<std::int64_t> value;
         std::string message;
+        // clang-format off
     } kCases[] = {
         {"estate and no bequest", "1000", "0", 1000, ""},
         {"estate less bequest", "1000", "300", 700, ""},
@@ -86,6 +89,7 @@ TEST(Amounts, ReadAmounts) {
         {"negative before too large a bequest", "-1", "5", std::nullopt, kNegative},
         {"bequest above the estate", "100", "300", std::nullopt, kExceeds},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const AmountReading r = readAmounts(c.estate, c.bequest);

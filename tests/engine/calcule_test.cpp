@@ -1,19 +1,20 @@
 // The final state: every heir's parts of one base in lowest terms, after the
 // sisters beside daughters, the return, the increase and the split per head.
+#include "calcule.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "calcule.h"
 #include "case_text.h"
 
 namespace qismator {
 namespace {
 
 using namespace slot;
-using testing::runFirstTwoPhases;
 using testing::expectShares;
 using testing::heirs;
+using testing::runFirstTwoPhases;
 using testing::SlotValues;
 
 // Base and the named slots after one of the last phase's five steps.
@@ -44,6 +45,7 @@ TEST(Calcule, WorkedExamplesStepByStep) {
         std::vector<AfterStep> steps;
         Parts base;
         SlotValues shares;
+        // clang-format off
     } kCases[] = {
         {"husband and two full sisters: the increase from 6 to 7", "zawj okht1 nokht1=2", 36, 42, -6,
          {{zawj, 18}, {okht1, 24}}, false,
@@ -63,6 +65,7 @@ TEST(Calcule, WorkedExamplesStepByStep) {
          {{bint, 288}, {om, 72}, {zawj, 108}}, true,
          {{1, 432, {{okht1, -36}}}, {3, 468, {}}}, 13, {{zawj, 3}, {bint, 4}, {om, 2}, {okht1, -1}}},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const HeirSelection h = heirs(c.heirs);
@@ -105,6 +108,7 @@ TEST(Calcule, FinalShares) {
         const char* heirs;
         Parts base;
         SlotValues shares;  // every other slot holds 0
+        // clang-format off
     } kCases[] = {
         // Only a spouse: the rest goes to nobody.
         {"a husband alone", "zawj", 2, {{zawj, 1}}},
@@ -147,6 +151,7 @@ TEST(Calcule, FinalShares) {
          "zawja nzawja=97 bint bintibn f3.bintibn1 f3.nbintibn1=89 om", 345320,
          {{zawja, 445}, {bint, 181293}, {bintibn1, 679}, {om, 60431}}},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const ShareState state = calcule(heirs(c.heirs));

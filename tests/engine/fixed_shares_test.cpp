@@ -25,6 +25,7 @@ TEST(FixedShares, FractionOfEachClass) {
         const char* name;
         const char* heirs;
         std::vector<Fraction> fractions;  // every other fixed slot stays 0 over 1
+        // clang-format off
     } kCases[] = {
         // The mother: a sixth, a third, or a third of what the spouse leaves.
         {"mother beside father and husband takes a sixth", "om ab ab2 zawj", {{om, 1, 6}, {zawj, 1, 2}}},
@@ -93,6 +94,7 @@ TEST(FixedShares, FractionOfEachClass) {
         {"wife, mother and father without a descendant", "zawja om ab ab2", {{om, 1, 4}, {zawja, 1, 4}}},
         {"nothing selected", "", {}},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         ShareState state;

@@ -63,6 +63,7 @@ private:
 
 // How many heirs each slot's parts go to, once every slot holds the parts
 // of one member: the count of its class, 1 for a single person.
+// clang-format off
 constexpr std::array<int HeirSelection::*, kSlotCount> kHeads = {
     &HeirSelection::nbint,    &HeirSelection::f3_nbintibn1, nullptr, nullptr, nullptr, &HeirSelection::njada,
     &HeirSelection::nokht1,   &HeirSelection::nokht2,       nullptr, &HeirSelection::nzawja,
@@ -70,6 +71,7 @@ constexpr std::array<int HeirSelection::*, kSlotCount> kHeads = {
     nullptr,                  nullptr,                      &HeirSelection::nakh1, &HeirSelection::nakh2,
     &HeirSelection::nibnakh1, &HeirSelection::nibnakh2,     &HeirSelection::nam1, &HeirSelection::nibnam1,
     &HeirSelection::nam2,     &HeirSelection::nibnam2};
+// clang-format on
 
 Parts headsOf(const HeirSelection& h, int k) { return kHeads[k] ? h.*kHeads[k] : 1; }
 
@@ -110,12 +112,12 @@ TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
             ok = ok && reported == filled;
         }
         if (!ok) {
-            ADD_FAILURE() << "selection " << i << " \"" << testing::selectionText(h) << "\": base " << state.base
-                          << ", filled " << filled;
+            ADD_FAILURE() << "selection " << i << " \"" << testing::selectionText(h) << "\": base "
+                          << state.base << ", filled " << filled;
             for (int k = 0; k < kSlotCount; ++k)
                 if (state.share[k] != 0)
-                    ADD_FAILURE() << "  share[" << testing::slotName(Slot(k)) << "] " << state.share[k] << " x "
-                                  << headsOf(h, k);
+                    ADD_FAILURE() << "  share[" << testing::slotName(Slot(k)) << "] " << state.share[k]
+                                  << " x " << headsOf(h, k);
             return;
         }
     }

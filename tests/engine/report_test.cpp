@@ -1,5 +1,7 @@
 // The report: a row for each class of heirs with parts, in the report's
 // fixed order, each heir's money rounded by itself, and the saved text.
+#include "report.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +11,6 @@
 
 #include "calcule.h"
 #include "case_text.h"
-#include "report.h"
 
 namespace qismator {
 namespace {
@@ -40,6 +41,7 @@ TEST(ReportRows, RowsOfACalculation) {
         const char* heirs;
         std::int64_t estate;
         std::vector<Row> rows;
+        // clang-format off
     } kCases[] = {
         {"husband and two full sisters, estate 1000", "zawj okht1 nokht1=2", 1000,
          {{"الأخت الشقيقة", 2, "7\\2", 286}, {"الزوج", 1, "7\\3", 429}}},
@@ -64,6 +66,7 @@ TEST(ReportRows, RowsOfACalculation) {
          {{"ابن ابن الابن", 2, "16\\7", 21}, {"الزوجة", 1, "16\\2", 6}}},
         {"nothing selected", "", 1000, {}},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const HeirSelection h = heirs(c.heirs);
@@ -136,6 +139,7 @@ TEST(ReportRows, MoneyIsRoundedHalvesToEven) {
         std::int64_t estate;
         Parts base;
         std::int64_t money;
+        // clang-format off
     } kCases[] = {
         {"exact", 6, 100, 3, 200},
         {"285.71 up", 2, 1000, 7, 286},
@@ -153,13 +157,15 @@ TEST(ReportRows, MoneyIsRoundedHalvesToEven) {
         {"a half beyond double precision", 9007199254740993, 3, 2, 13510798882111490},
         {"a product beyond 64 bits", kMax, 2147483647, kMax, 2147483647},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(moneyOf(c.share, c.estate, c.base), c.money);
     }
 }
 
-const std::string kHeadingLine = "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة\r\n";
+const std::string kHeadingLine =
+    "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة\r\n";
 
 TEST(ReportText, HeadingLineThenOneLinePerRow) {
     const struct {
@@ -167,6 +173,7 @@ TEST(ReportText, HeadingLineThenOneLinePerRow) {
         const char* heirs;
         std::int64_t estate;
         std::string text;
+        // clang-format off
     } kCases[] = {
         {"nothing selected: the heading line alone", "", 1000, kHeadingLine},
         {"husband and two full sisters", "zawj okht1 nokht1=2", 1000,
@@ -174,6 +181,7 @@ TEST(ReportText, HeadingLineThenOneLinePerRow) {
         {"negative money", "om bint", -200,
          kHeadingLine + "*  |  البنت  |  1  |  4\\3  |  -150\r\n*  |  الأم  |  1  |  4\\1  |  -50\r\n"},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const HeirSelection h = heirs(c.heirs);
@@ -184,7 +192,8 @@ TEST(ReportText, HeadingLineThenOneLinePerRow) {
 TEST(ReportText, OtherLineEnd) {
     const HeirSelection h = heirs("zawj");
     EXPECT_EQ(reportText(reportRows(h, calcule(h), 10), "\n"),
-              "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة\n*  |  الزوج  |  1  |  2\\1  |  5\n");
+              "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة\n*  | "
+              " الزوج  |  1  |  2\\1  |  5\n");
 }
 
 }  // namespace

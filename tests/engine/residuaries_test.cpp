@@ -10,9 +10,9 @@ namespace qismator {
 namespace {
 
 using namespace slot;
-using testing::runFirstTwoPhases;
 using testing::expectShares;
 using testing::heirs;
+using testing::runFirstTwoPhases;
 using testing::SlotValues;
 
 TEST(CommonBaseAndResiduaries, StateAfterTheMiddlePhase) {
@@ -22,6 +22,7 @@ TEST(CommonBaseAndResiduaries, StateAfterTheMiddlePhase) {
         Parts base, fixedTotal, remainder;
         SlotValues shares;  // every other slot holds 0
         bool bintibn1PerHead;
+        // clang-format off
     } kCases[] = {
         // Sons and daughters, two to one; 5 heads do not divide 42.
         {"wife, two sons and a daughter", "zawja ibn Nibn=2 bint", 240, 6, 210,
@@ -88,6 +89,7 @@ TEST(CommonBaseAndResiduaries, StateAfterTheMiddlePhase) {
         {"husband and two full sisters", "zawj okht1 nokht1=2", 36, 42, -6, {{zawj, 18}, {okht1, 24}}, false},
         {"nothing selected: the grandmothers' 6 alone", "", 6, 0, 6, {}, false},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const HeirSelection h = heirs(c.heirs);

@@ -21,6 +21,7 @@ TEST(TooLarge, CheckedArithmeticAtTheEdges) {
         Parts (*op)(Parts, Parts);
         Parts a, b;
         std::optional<Parts> result;  // nothing: TooLargeError
+        // clang-format off
     } kCases[] = {
         {"largest times one", checkedMul, kMax, 1, kMax},
         {"smallest times one", checkedMul, kMin, 1, kMin},
@@ -38,6 +39,7 @@ TEST(TooLarge, CheckedArithmeticAtTheEdges) {
         {"zero less the smallest", checkedSub, 0, kMin, std::nullopt},
         {"minus one less the smallest", checkedSub, -1, kMin, kMax},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         if (c.result)
@@ -62,13 +64,13 @@ TEST(TooLarge, ScalingPastTheRangeIsRefused) {
 // Within the count controls' limit of 100 no selection comes near 2^63;
 // a million heirs of three classes, each split apart, do pass it.
 TEST(TooLarge, CalculationIsRefused) {
-    const HeirSelection h =
-        testing::heirs("zawja nzawja=1000003 bint nbint=1000033 jada njada=1000037");
+    const HeirSelection h = testing::heirs("zawja nzawja=1000003 bint nbint=1000033 jada njada=1000037");
     EXPECT_THROW(calcule(h), TooLargeError);
     // The same classes a thousand strong still divide exactly: the wife keeps
     // an eighth, the rest goes 4 : 1 between daughters and grandmothers.
     const ShareState state = calcule(testing::heirs("zawja nzawja=1009 bint nbint=1013 jada njada=1019"));
-    const Parts perWife = state[slot::zawja], perDaughter = state[slot::bint], perGrandmother = state[slot::jada];
+    const Parts perWife = state[slot::zawja], perDaughter = state[slot::bint],
+                perGrandmother = state[slot::jada];
     EXPECT_EQ(8 * 1009 * perWife, state.base);
     EXPECT_EQ(40 * 1013 * perDaughter, 28 * state.base);
     EXPECT_EQ(40 * 1019 * perGrandmother, 7 * state.base);

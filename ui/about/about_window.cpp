@@ -50,10 +50,15 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     grey.setColor(QPalette::Window, QColor(220, 220, 224));
     Label1->setPalette(grey);
 
-    Label2 = addLabel(this, "Label2", QStringLiteral("برنامج قسمة المواريث على مذهب جمهور العلماء ووفق ما اختاره الشيخان "), {104, 64, 336, 17});
-    Label3 = addLabel(this, "Label3", QStringLiteral("المعاصران في كتابيهما في علم الفرائض والمواريث"), {136, 96, 279, 17});
-    Label4 = addLabel(this, "Label4", QStringLiteral("وهما متفقان فيما اختاراه من المسائل"), {144, 128, 248, 17});
-    Label6 = addLabel(this, "Label6", QStringLiteral("عند وجود أي خطأ يرجى مراسلتي على"), {185, 192, 174, 17});
+    Label2 = addLabel(this, "Label2",
+                      QStringLiteral("برنامج قسمة المواريث على مذهب جمهور العلماء ووفق ما اختاره الشيخان "),
+                      {104, 64, 336, 17});
+    Label3 = addLabel(this, "Label3", QStringLiteral("المعاصران في كتابيهما في علم الفرائض والمواريث"),
+                      {136, 96, 279, 17});
+    Label4 =
+        addLabel(this, "Label4", QStringLiteral("وهما متفقان فيما اختاراه من المسائل"), {144, 128, 248, 17});
+    Label6 =
+        addLabel(this, "Label6", QStringLiteral("عند وجود أي خطأ يرجى مراسلتي على"), {185, 192, 174, 17});
 
     Label7 = addLabel(this, "Label7", QStringLiteral(QISMATOR_CONTACT_EMAIL), {186, 232, 173, 17});
     QPalette blue = Label7->palette();
@@ -69,7 +74,8 @@ void TForm4::showModal() { toolkit::showModal(this); }
 // start-up does not pay for laying out a window nobody may open.
 void TForm4::showEvent(QShowEvent* event) {
     if (!fitted_) {
-        for (QLabel* label : {Label1, Label2, Label3, Label4, Label6, Label7}) fitAround(label, label->geometry());
+        for (QLabel* label : {Label1, Label2, Label3, Label4, Label6, Label7})
+            fitAround(label, label->geometry());
         fitted_ = true;
     }
     QDialog::showEvent(event);

@@ -9,9 +9,9 @@ class TFraport;
 class TForm1;
 class TForm4;
 
-extern TFm* Fm;  // the main window
-extern Tf1* f1;  // the grandsons' generation
-extern Tf3* f3;  // the granddaughters' generations
+extern TFm* Fm;            // the main window
+extern Tf1* f1;            // the grandsons' generation
+extern Tf3* f3;            // the granddaughters' generations
 extern TFraport* Fraport;  // the report
 extern TForm1* Form1;      // the notes: what the calculation follows
 extern TForm4* Form4;      // about the program

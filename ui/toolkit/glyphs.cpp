@@ -42,15 +42,9 @@ QIcon stockGlyph(ButtonKind kind) {
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     switch (kind) {
-        case ButtonKind::ok:
-            drawTick(painter);
-            break;
-        case ButtonKind::retry:
-            drawTurningArrow(painter);
-            break;
-        case ButtonKind::close:
-            drawCross(painter);
-            break;
+        case ButtonKind::ok: drawTick(painter); break;
+        case ButtonKind::retry: drawTurningArrow(painter); break;
+        case ButtonKind::close: drawCross(painter); break;
     }
     painter.end();
     return QIcon(pixmap);

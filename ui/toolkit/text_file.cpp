@@ -10,9 +10,11 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     // Writing in place would leave a half-written file behind when the disk
     // fills or the folder refuses new files; better to fail and keep the old.
     file.setDirectWriteFallback(false);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!written && error) {
-        *error = QStringLiteral("Cannot write the file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        *error = QStringLiteral("Cannot write the file %1: %2")
+                     .arg(QDir::toNativeSeparators(path), file.errorString());
     }
     return written;
 }

@@ -1,10 +1,10 @@
 // The about window: its texts, the look of the name label, and no label cut
 // short by its place.
+#include "about_window.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
-
-#include "about_window.h"
 
 namespace {
 
@@ -29,7 +29,9 @@ private slots:
         auto label = [&](const char* name) { return window.findChild<QLabel*>(name)->text(); };
         QTest::newRow("caption") << window.windowTitle() << QStringLiteral("حول البرنامج");
         QTest::newRow("Label1") << label("Label1") << QStringLiteral("QISMATOR 2.0");
-        QTest::newRow("Label2") << label("Label2") << QStringLiteral("برنامج قسمة المواريث على مذهب جمهور العلماء ووفق ما اختاره الشيخان ");
+        QTest::newRow("Label2") << label("Label2")
+                                << QStringLiteral(
+                                       "برنامج قسمة المواريث على مذهب جمهور العلماء ووفق ما اختاره الشيخان ");
         QTest::newRow("Label6") << label("Label6") << QStringLiteral("عند وجود أي خطأ يرجى مراسلتي على");
         QTest::newRow("Label7") << label("Label7") << QStringLiteral(QISMATOR_CONTACT_EMAIL);
     }

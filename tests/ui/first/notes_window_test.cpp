@@ -1,11 +1,11 @@
 // The notes window: its captions, and a text that the user can read but not
 // change, the same at every showing.
+#include "notes_window.h"
+
 #include <QAbstractButton>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
-
-#include "notes_window.h"
 
 namespace {
 

@@ -109,10 +109,14 @@ private slots:
         QTest::addColumn<QString>("estate");
         QTest::addColumn<QString>("bequest");
         QTest::addColumn<QString>("message");
-        QTest::newRow("decimal point") << "12.5" << "0" << kUnreadable;
-        QTest::newRow("letters") << "abc" << "0" << kUnreadable;
-        QTest::newRow("empty") << "" << "0" << kUnreadable;
-        QTest::newRow("bequest above the estate") << "100" << "300" << kBequestTooLarge;
+        QTest::newRow("decimal point") << "12.5"
+                                       << "0" << kUnreadable;
+        QTest::newRow("letters") << "abc"
+                                 << "0" << kUnreadable;
+        QTest::newRow("empty") << ""
+                               << "0" << kUnreadable;
+        QTest::newRow("bequest above the estate") << "100"
+                                                  << "300" << kBequestTooLarge;
     }
 
     void refusedAmountsKeepThePreviousEstate() {

@@ -21,7 +21,8 @@ private slots:
         createWindows();
         Fm->show();
         standIn_.setFileName(QCoreApplication::applicationDirPath() + "/qismator");
-        marker_ = QDir::temp().filePath(QStringLiteral("qismator-restart-%1").arg(QCoreApplication::applicationPid()));
+        marker_ = QDir::temp().filePath(
+            QStringLiteral("qismator-restart-%1").arg(QCoreApplication::applicationPid()));
         QFile::remove(marker_);
         savedPath_ = qgetenv("PATH");
         qputenv("PATH", "/nonexistent");  // only the program's own folder can answer

@@ -1,4 +1,6 @@
 // The report window: what it shows, and the file it saves.
+#include "report_window.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -13,8 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <optional>
-
-#include "report_window.h"
 
 Q_DECLARE_METATYPE(std::vector<qismator::ReportRow>)
 
@@ -61,9 +61,9 @@ public:
         timer_.start(10);
     }
 
-    QStringList seen;        // object names of the modal windows, in order
-    QString offeredName;     // the name the save dialog offered
-    QString messageText;     // the text of the last message box
+    QStringList seen;     // object names of the modal windows, in order
+    QString offeredName;  // the name the save dialog offered
+    QString messageText;  // the text of the last message box
 
 private:
     void poll() {
@@ -119,7 +119,8 @@ private slots:
         QTest::newRow("close") << text("BitBtn1") << QStringLiteral("إغلاق");
         QTest::newRow("save") << text("Button1") << QStringLiteral("حفظ في ملف");
         auto* grid = window.findChild<QTableWidget*>("gr");
-        const QStringList headings = {QStringLiteral("الوريث"), QStringLiteral("عدد الورثة من جنس واحد"), QStringLiteral("عدد أسهم كل وريث"),
+        const QStringList headings = {QStringLiteral("الوريث"), QStringLiteral("عدد الورثة من جنس واحد"),
+                                      QStringLiteral("عدد أسهم كل وريث"),
                                       QStringLiteral("نصيب كل وريث من التركة")};
         for (int c = 0; c < 4; ++c) {
             QTest::newRow(qPrintable(QString("heading %1").arg(c)))
@@ -219,7 +220,8 @@ private slots:
     void aFailedSaveShowsTheErrorAndKeepsTheOldFile_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("existing");
-        QTest::newRow("parent is a file") << "notAFolder/raport.txt" << "notAFolder";
+        QTest::newRow("parent is a file") << "notAFolder/raport.txt"
+                                          << "notAFolder";
         const QString longest(255, 'r');
         QTest::newRow("no room for a temporary copy") << longest << longest;
     }

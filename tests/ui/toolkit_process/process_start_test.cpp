@@ -1,13 +1,13 @@
 // Starting a program by its bare name: where it is looked for, that it is
 // really started, and that the current folder never supplies it.
+#include "process_start.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
-
-#include "process_start.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ private slots:
                                                {"path", scratch.filePath("path/" + name_)},
                                                {"path-not-executable", scratch.filePath("path/" + name_)},
                                                {"current", scratch.filePath("current/" + name_)}};
-        for (const QString& where : plantedIn) plantStandIn(copies[where], marker_, where != "path-not-executable");
+        for (const QString& where : plantedIn)
+            plantStandIn(copies[where], marker_, where != "path-not-executable");
         if (plantedIn.contains("current")) plantStandIn(scratch.filePath("current/bin/" + name_), marker_);
 
         CurrentFolderOverride current(scratch.filePath("current"));
