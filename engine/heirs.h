@@ -52,6 +52,14 @@ struct HeirSelection {
     bool f3_bintibn1 = false;  // son's daughters
     bool f3_bintibn2 = false;  // son's son's daughters
 
+    // The sibling kinds the user entered, also when a later choice cleared
+    // them: in the window, those whose count control is showing; in the
+    // calculator, those whose key or count was given. Excluded siblings still
+    // reduce the mother to a sixth when they are two or more in all.
+    struct EnteredSiblings {
+        bool akh1 = false, akh2 = false, okht1 = false, okht2 = false, akh3 = false;
+    } entered;
+
     // Counts, 1 to 100, read whether or not their heir is on.
     int Nibn = 1, nibnibn = 1, nakh1 = 1, nakh2 = 1, nibnakh1 = 1, nibnakh2 = 1;
     int nam1 = 1, nibnam1 = 1, nam2 = 1, nibnam2 = 1;
