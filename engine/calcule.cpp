@@ -1,8 +1,11 @@
 #include "calcule.h"
 
+#include "lawful_selection.h"
+
 namespace qismator {
 
-ShareState calcule(const HeirSelection& heirs) {
+ShareState calcule(const HeirSelection& selection) {
+    const HeirSelection heirs = lawfulSelection(selection);
     ShareState state;
     RunFlags flags;
     fixedShares(heirs, state, flags);

@@ -1,7 +1,8 @@
 // The distribution engine: a selection of heirs in, each heir's parts of one
 // common base out, in lowest terms.
 //
-// It runs in three phases, each of which can be run and inspected alone:
+// It first reads the selection as the law reads it (lawful_selection.h), then
+// runs three phases, each of which can be run and inspected alone:
 //   fixedShares               each holder of a fixed share gets its fraction
 //                             share[K] / den[K] of the estate;
 //   commonBaseAndResiduaries  the fractions are put over one base, and what
@@ -28,7 +29,8 @@ struct RunFlags {
     bool sisterTookRemainder = false;  // a sister took the remainder beside a female descendant
 };
 
-// Divides a selection from a fresh state and returns the final state.
+// Divides a selection, read as the law reads it, from a fresh state and
+// returns the final state.
 ShareState calcule(const HeirSelection& heirs);
 
 // The three phases, in the order calcule runs them on one state.
@@ -45,7 +47,7 @@ void returnSurplus(const HeirSelection& heirs, ShareState& state, const RunFlags
 void applyIncrease(ShareState& state);
 //   4. Each class share becomes the share of one member of the class.
 void splitClassesPerHead(const HeirSelection& heirs, ShareState& state, const RunFlags& flags);
-//   5. Base and shares are divided by 2, 3, 5, 7, 11, 13 and 17 while they all can be.
+//   5. Base and shares are divided by their greatest common divisor.
 void reduceToLowestTerms(ShareState& state);
 
 // Gives the remainder to a residuary class, two units to each male and one to

@@ -19,6 +19,21 @@ void halfOrTwoThirds(ShareState& state, Slot k, bool single) {
         give(state, k, 2, 3);
 }
 
+// How many brothers and sisters of every kind the mother counts: each kind
+// that is ticked or that the user entered, with its number.
+int siblingsOfTheDeceased(const HeirSelection& h) {
+    int siblings = 0;
+    const auto add = [&](bool ticked, bool entered, int count) {
+        if (ticked || entered) siblings += count;
+    };
+    add(h.akh1, h.entered.akh1, h.nakh1);
+    add(h.akh2, h.entered.akh2, h.nakh2);
+    add(h.okht1, h.entered.okht1, h.nokht1);
+    add(h.okht2, h.entered.okht2, h.nokht2);
+    add(h.akh3, h.entered.akh3, h.nakh3);
+    return siblings;
+}
+
 }  // namespace
 
 void fixedShares(const HeirSelection& h, ShareState& state, RunFlags& flags) {
@@ -29,8 +44,11 @@ void fixedShares(const HeirSelection& h, ShareState& state, RunFlags& flags) {
     if (h.bint && !h.ibn) halfOrTwoThirds(state, slot::bint, h.nbint <= 1);
 
     // 2. Son's daughters: a half or two thirds without a daughter; beside one
-    //    daughter the sixth that completes two thirds.
-    if (h.f3_bintibn1 && !h.ibn && !h.ibnibn) {
+    //    daughter the sixth that completes two thirds. A son's son of their
+    //    own generation makes them residuaries with him; a son's son's son,
+    //    a generation below them, does not take their share away.
+    const bool grandsonOfTheirGeneration = h.ibnibn && h.f1_ibnibn;
+    if (h.f3_bintibn1 && !h.ibn && !grandsonOfTheirGeneration) {
         if (!h.bint)
             halfOrTwoThirds(state, slot::bintibn1, h.f3_nbintibn1 == 1);
         else if (h.nbint == 1)
@@ -53,15 +71,15 @@ void fixedShares(const HeirSelection& h, ShareState& state, RunFlags& flags) {
     // 5. Grandfather: a sixth beside a descendant, when there is no father.
     if (h.jad2 && !h.ab && !h.ab2 && descendant) give(state, slot::jad2, 1, 6);
 
-    // 6. Mother: a sixth beside descendants or several siblings, else a third;
-    //    beside the father and a spouse, a third of what the spouse leaves.
+    // 6. Mother: a sixth beside descendants or two or more siblings, else a
+    //    third; beside the father and a spouse, a third of what the spouse
+    //    leaves. Siblings reduce the mother even when they do not inherit
+    //    themselves, so every kind the user entered counts, and a count above
+    //    one is read even when its heir is off.
     if (h.om) {
-        const int siblingKeys = h.akh1 + h.akh2 + h.okht1 + h.okht2 + h.akh3;
-        // The counts are read even when their heirs are off: siblings reduce
-        // the mother even when they do not inherit themselves.
         const bool severalOfOneKind =
             h.nakh3 > 1 || h.nokht1 > 1 || h.nokht2 > 1 || h.nakh1 > 1 || h.nakh2 > 1;
-        if (siblingKeys > 1 || severalOfOneKind || descendant) {
+        if (siblingsOfTheDeceased(h) >= 2 || severalOfOneKind || descendant) {
             give(state, slot::om, 1, 6);
         } else {
             give(state, slot::om, 1, 3);
@@ -108,8 +126,8 @@ void fixedShares(const HeirSelection& h, ShareState& state, RunFlags& flags) {
     if (h.zawja) give(state, slot::zawja, 1, descendant ? 8 : 4);
 
     // 12. Maternal half-siblings: a sixth for one, a third for several, when
-    //     no descendant, father or grandfather is there.
-    if (h.akh3 && !h.ibn && !h.ibnibn && !h.ab && !h.ab2 && !h.jad && !h.bint && !h.bintibn)
+    //     no descendant, father or grandfather (in either box) is there.
+    if (h.akh3 && !h.ibn && !h.ibnibn && !h.ab && !h.ab2 && !h.jad && !h.jad2 && !h.bint && !h.bintibn)
         give(state, slot::akh3, 1, h.nakh3 > 1 ? 3 : 6);
 }
 

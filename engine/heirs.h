@@ -69,6 +69,7 @@ struct HeirSelection {
 
 inline constexpr int kMinCount = 1;
 inline constexpr int kMaxCount = 100;
+inline constexpr int kMaxWives = 4;  // a man is married to four wives at most
 
 // Where a key stands: which column of the main window, or which dialog.
 enum class HeirColumn { residuary, fixedShare, dialogF1, dialogF3 };

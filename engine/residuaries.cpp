@@ -11,11 +11,13 @@ using namespace slot;
 
 // What a scaling multiplies besides base, for each kind of residuary. The
 // father's and grandfather's sixths stand in every set, so that a scaled
-// problem never leaves them behind (the parts always add up to base).
+// problem never leaves them behind (the parts always add up to base); so do
+// the son's daughters' share beside a son's son's son, a generation below them.
 constexpr std::array kSonSet = {kRemainder,    shareOf(ab2),  shareOf(jad2), shareOf(om),
                                 shareOf(jada), shareOf(zawj), shareOf(zawja)};
-constexpr std::array kGrandsonSet = {kRemainder,  shareOf(bint), shareOf(ab2),  shareOf(jad2),
-                                     shareOf(om), shareOf(jada), shareOf(zawj), shareOf(zawja)};
+constexpr std::array kGrandsonSet = {kRemainder,    shareOf(bint), shareOf(bintibn1),
+                                     shareOf(ab2),  shareOf(jad2), shareOf(om),
+                                     shareOf(jada), shareOf(zawj), shareOf(zawja)};
 constexpr std::array kFullBrotherSet = {kRemainder,     shareOf(bint), shareOf(bintibn1), shareOf(bintibn2),
                                         shareOf(om),    shareOf(jada), shareOf(akh3),     shareOf(zawj),
                                         shareOf(zawja), shareOf(ab2),  shareOf(jad2)};

@@ -1,5 +1,6 @@
 // Last phase: sisters beside daughters, the return of a surplus, the
 // increase, the share of each head, and the reduction to lowest terms.
+#include <numeric>
 #include <type_traits>
 
 #include "calcule.h"
@@ -100,8 +101,15 @@ void reduceByFactor(ShareState& state, std::uint8_t p) {
     }
 }
 
+// The smallest base that holds every share as a whole number of parts: base
+// and shares divided by their greatest common divisor (a negative share, a
+// sister's beside a female descendant, counts by its size).
 void reduceToLowestTerms(ShareState& state) {
-    for (std::uint8_t p : {2, 3, 5, 7, 11, 13, 17}) reduceByFactor(state, p);
+    Parts divisor = state.base;
+    for (Parts s : state.share) divisor = std::gcd(divisor, s);
+    if (divisor <= 1) return;
+    state.base /= divisor;
+    for (Parts& s : state.share) s /= divisor;
 }
 
 void returnIncreaseAndReduce(const HeirSelection& heirs, ShareState& state, RunFlags& flags) {

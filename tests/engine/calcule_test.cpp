@@ -132,7 +132,8 @@ TEST(Calcule, FinalShares) {
         // Sisters beside daughters take the remainder.
         {"one daughter and four full sisters refine the base", "bint okht1 nokht1=4", 8, {{bint, 4}, {okht1, 1}}},
         {"one daughter and two paternal half-sisters", "bint okht2 nokht2=2", 4, {{bint, 2}, {okht2, 1}}},
-        {"the father's sixth keeps a sister from the remainder", "bint ab2 okht1", 4, {{bint, 3}, {ab2, 1}}},
+        {"the father in his sixth's box alone still takes the rest, and the sister nothing", "bint ab2 okht1", 6,
+         {{bint, 3}, {ab2, 1}, {ab, 2}}},
         // Residuaries.
         {"husband, mother and father: the mother a third of what is left", "zawj om ab ab2", 6,
          {{om, 1}, {zawj, 3}, {ab, 2}}},
@@ -140,16 +141,63 @@ TEST(Calcule, FinalShares) {
         {"two daughters, a son's son's son, three son's daughters and a son's son's daughter",
          "bint nbint=2 ibnibn f1.ibnibn2 bintibn f3.bintibn1 f3.nbintibn1=3 f3.bintibn2", 18,
          {{bint, 6}, {ibnibn, 2}, {bintibn1, 1}, {bintibn2, 1}}},
-        // The reduction goes up to 17 and no further.
+        // Lowest terms, whatever the common factor.
         {"17 daughters and 34 grandmothers: reduced by 17", "bint nbint=17 jada njada=34", 170,
          {{bint, 8}, {jada, 1}}},
-        {"19 daughters and 38 grandmothers: a common 19 stays", "bint nbint=19 jada njada=38", 3610,
-         {{bint, 152}, {jada, 19}}},
+        {"19 daughters and 38 grandmothers: the common 19 goes too", "bint nbint=19 jada njada=38", 190,
+         {{bint, 8}, {jada, 1}}},
+        {"lowest terms: son's daughters, grandmother and sisters share a factor of 19",
+         "bintibn f3.bintibn1 f3.nbintibn1=19 jada okht1 nokht1=38", 228, {{bintibn1, 8}, {jada, 38}, {okht1, 1}}},
         // 97 wives and 89 son's daughters take the base past 2^36 before the
         // reduction; the wife keeps 1/8 and the rest goes 3 : 1 : 1.
         {"numbers beyond 32 bits stay exact",
          "zawja nzawja=97 bint bintibn f3.bintibn1 f3.nbintibn1=89 om", 345320,
          {{zawja, 445}, {bint, 181293}, {bintibn1, 679}, {om, 60431}}},
+
+        // Sisters beside a female descendant rank as the brother of their
+        // kind: they exclude every remoter male residuary.
+        {"sisters beside a daughter: the full sister excludes the paternal half-brother", "bint okht1 akh2", 2,
+         {{bint, 1}, {okht1, 1}}},
+        {"sisters beside two daughters: the full sister excludes the paternal half-brother",
+         "bint nbint=2 okht1 akh2", 3, {{bint, 1}, {okht1, 1}}},
+        {"sisters beside a daughter: the full sister excludes the uncle", "zawja bint okht1 nokht1=2 am1", 16,
+         {{zawja, 2}, {bint, 8}, {okht1, 3}}},
+        {"sisters beside a daughter: the paternal half-sister excludes the full brother's son", "bint okht2 ibnakh1",
+         2, {{bint, 1}, {okht2, 1}}},
+        {"sisters beside daughters after an increase: neither the sister nor the half-brother takes anything",
+         "zawj bint nbint=2 om okht1 akh2", 13, {{zawj, 3}, {bint, 4}, {om, 2}, {okht1, -1}}},
+
+        // The son's son's son is a generation below the son's daughters and
+        // leaves them their fixed share.
+        {"son's daughter beside a son's son's son keeps her half", "bintibn f3.bintibn1 ibnibn f1.ibnibn2", 2,
+         {{bintibn1, 1}, {ibnibn, 1}}},
+        {"son's daughters beside a daughter and a son's son's son keep their sixth",
+         "bint bintibn f3.bintibn1 f3.nbintibn1=2 ibnibn f1.ibnibn2", 12, {{bint, 6}, {bintibn1, 1}, {ibnibn, 4}}},
+
+        // The generations of f3 count only while the son's daughter's box is ticked.
+        {"son's daughters chosen in f3 inherit nothing once their box is cleared", "f3.bintibn1 om zawj", 2,
+         {{om, 1}, {zawj, 1}}},
+
+        // The father, and failing him the grandfather, inherits fully in
+        // whichever box he is ticked.
+        {"the father in his sixth's box alone beside the mother takes the rest", "om ab2", 3, {{om, 1}, {ab, 2}}},
+        {"the father in his sixth's box excludes the full brother beside a daughter", "bint ab2 akh1", 6,
+         {{bint, 3}, {ab2, 1}, {ab, 2}}},
+        {"the father as residuary alone still takes his sixth beside daughters",
+         "ab bint zawj bintibn f3.bintibn1 f3.nbintibn1=100", 650,
+         {{bint, 300}, {bintibn1, 1}, {ab2, 100}, {zawj, 150}}},
+        {"the first case of Umar with the father in his sixth's box", "zawj om ab2", 6,
+         {{zawj, 3}, {om, 1}, {ab, 2}}},
+        {"the grandfather in his sixth's box excludes the full brother", "jad2 akh1", 1, {{jad, 1}}},
+        {"the grandfather in his sixth's box excludes the maternal half-sibling", "jad2 akh3 om", 3,
+         {{om, 1}, {jad, 2}}},
+
+        // Every sibling kind the user entered counts for the mother.
+        {"mother beside a full brother and a paternal half-brother he excluded", "om akh1 entered.akh2", 6,
+         {{om, 1}, {akh1, 5}}},
+        {"mother beside a full brother and a paternal half-sister he excluded", "om akh1 entered.okht2", 6,
+         {{om, 1}, {akh1, 5}}},
+        {"mother beside one entered sibling keeps her third", "om ab ab2 entered.okht1", 3, {{om, 1}, {ab, 2}}},
     };
     // clang-format on
     for (const auto& c : kCases) {

@@ -30,6 +30,25 @@ void setCount(HeirSelection& h, std::string_view name, std::string_view value) {
     h.*info->count = n;
 }
 
+// The sibling kinds the user entered, by the name of their heir key.
+constexpr std::array<std::pair<std::string_view, bool HeirSelection::EnteredSiblings::*>, 5> kEntered = {{
+    {"akh1", &HeirSelection::EnteredSiblings::akh1},
+    {"akh2", &HeirSelection::EnteredSiblings::akh2},
+    {"okht1", &HeirSelection::EnteredSiblings::okht1},
+    {"okht2", &HeirSelection::EnteredSiblings::okht2},
+    {"akh3", &HeirSelection::EnteredSiblings::akh3},
+}};
+constexpr std::string_view kEnteredPrefix = "entered.";
+
+void setEntered(HeirSelection& h, std::string_view kind) {
+    for (const auto& [name, flag] : kEntered)
+        if (name == kind) {
+            h.entered.*flag = true;
+            return;
+        }
+    throw std::invalid_argument("unknown sibling kind: " + std::string(kind));
+}
+
 }  // namespace
 
 HeirSelection heirs(std::string_view text) {
@@ -40,7 +59,9 @@ HeirSelection heirs(std::string_view text) {
         text = blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
         if (word.empty()) continue;
         const std::size_t eq = word.find('=');
-        if (eq == std::string_view::npos)
+        if (word.starts_with(kEnteredPrefix))
+            setEntered(h, word.substr(kEnteredPrefix.size()));
+        else if (eq == std::string_view::npos)
             setKey(h, word);
         else
             setCount(h, word.substr(0, eq), word.substr(eq + 1));
@@ -58,6 +79,8 @@ std::string selectionText(const HeirSelection& h) {
         if (h.*k.flag && k.key != "null1" && k.key != "f1.ibnibn") word(k.key);
     for (const CountInfo& c : kCounts)
         if (h.*c.count != start.*c.count) word(std::string(c.name) + "=" + std::to_string(h.*c.count));
+    for (const auto& [name, flag] : kEntered)
+        if (h.entered.*flag) word(std::string(kEnteredPrefix) + std::string(name));
     return text;
 }
 

@@ -5,7 +5,8 @@
 //
 // Keys are the heir controls' names; a residuary key turns the other
 // residuaries off, as the radio buttons do, and so does a generation key of
-// f1. "name=N" sets a count control.
+// f1. "name=N" sets a count control, and "entered.akh2" marks a sibling kind
+// the user entered (its count control showing) though it is not ticked now.
 #pragma once
 
 #include <string>

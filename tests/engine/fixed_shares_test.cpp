@@ -88,7 +88,7 @@ TEST(FixedShares, FractionOfEachClass) {
         {"maternal half-sibling beside a son's son", "akh3 ibnibn", {}},
         {"maternal half-sibling beside the father", "akh3 ab ab2", {}},
         {"maternal half-sibling beside the grandfather", "akh3 jad", {}},
-        {"maternal half-sibling is not tested against the grandfather's box", "akh3 jad2", {{akh3, 1, 6}}},
+        {"the grandfather in his sixth's box excludes the maternal half-sibling", "akh3 jad2", {}},
         // Several together; this phase does not look at their sum.
         {"husband, mother and two daughters", "zawj om bint nbint=2", {{bint, 2, 3}, {om, 1, 6}, {zawj, 1, 4}}},
         {"wife, mother and father without a descendant", "zawja om ab ab2", {{om, 1, 4}, {zawja, 1, 4}}},

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <vector>
 
 #include "calcule.h"
 #include "case_text.h"
+#include "lawful_selection.h"
 #include "report.h"
 
 namespace qismator {
@@ -78,7 +80,7 @@ Parts headsOf(const HeirSelection& h, int k) { return kHeads[k] ? h.*kHeads[k] :
 TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
     Draw draw;
     for (int i = 0; i < 200000; ++i) {
-        const HeirSelection h = draw.selection();
+        const HeirSelection h = lawfulSelection(draw.selection());
         auto [state, flags] = testing::runFirstTwoPhases(h);
         const Parts nonSpouseTotal = state.fixedTotal - state[zawj] - state[zawja];
         // Counts within the controls' range never take a number past 64 bits.
@@ -89,11 +91,9 @@ TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
         // descendant is left below zero; she gets no row.
         for (int k = 0; k < kSlotCount; ++k)
             if (state.share[k] < 0 && !((k == okht1 || k == okht2) && flags.sisterTookRemainder)) ok = false;
-        for (Parts p : {2, 3, 5, 7, 11, 13, 17}) {
-            bool all = state.base % p == 0;
-            for (Parts s : state.share) all = all && s % p == 0;
-            if (all) ok = false;
-        }
+        Parts common = state.base;
+        for (Parts s : state.share) common = std::gcd(common, s);
+        if (common != 1) ok = false;
         Parts filled = 0;
         for (int k = 0; k < kSlotCount; ++k)
             if (state.share[k] > 0) filled += state.share[k] * headsOf(h, k);
