@@ -28,6 +28,8 @@ public:
                 readKey(arg);
         }
         settleExactlyOneRules();
+        settleWhatTheKeysImply();
+        refuseFamiliesThatCannotBe();
         request_.estate = readEstate();
         return request_;
     }
@@ -123,6 +125,31 @@ private:
     void settleExactlyOneRules() {
         if (residuary_ && residuary_->flag != &HeirSelection::null1) request_.heirs.null1 = false;
         if (generation_ && generation_->flag == &HeirSelection::f1_ibnibn2) request_.heirs.f1_ibnibn = false;
+    }
+
+    // A generation chosen in f3 presupposes the son's daughter's box, as
+    // ticking in f3 does in the window; a sibling kind whose key or count was
+    // given is entered, and counts for the mother even when excluded.
+    void settleWhatTheKeysImply() {
+        HeirSelection& h = request_.heirs;
+        if (h.f3_bintibn1 || h.f3_bintibn2) h.bintibn = true;
+        const auto given = [&](std::string_view key, std::string_view count) {
+            return keysGiven_.contains(key) || countsGiven_.contains(count);
+        };
+        h.entered.akh1 = given("akh1", "nakh1");
+        h.entered.akh2 = given("akh2", "nakh2");
+        h.entered.okht1 = given("okht1", "nokht1");
+        h.entered.okht2 = given("okht2", "nokht2");
+        h.entered.akh3 = given("akh3", "nakh3");
+    }
+
+    void refuseFamiliesThatCannotBe() const {
+        const HeirSelection& h = request_.heirs;
+        if (h.zawj && h.zawja)
+            refuse("\"zawj\" and \"zawja\": a husband and a wife cannot both survive the deceased");
+        if (h.zawja && h.nzawja > kMaxWives)
+            refuse("\"zawja\": " + std::to_string(h.nzawja) + " wives, but a man leaves at most " +
+                   std::to_string(kMaxWives));
     }
 
     // The amount to divide; a refusal names the amount that the reading

@@ -17,7 +17,9 @@ base ("base\parts") and the money of each one.
   KEY             turns an heir on; the heirs are taken as given, none is
                   cleared because another excludes him
   KEY=N           also sets how many heirs of that kind there are (1 to 100)
-  --count NAME=N  sets a count without turning its heir on
+  --count NAME=N  sets a count without turning its heir on; brothers and
+                  sisters so given are excluded heirs who still reduce the
+                  mother to a sixth
   --estate TEXT   the amount of the estate, a whole number (default 0)
   --bequest TEXT  the amount of a bequest to non-heirs (default 0)
   --json          prints one JSON object: base, every share, estate, rows
@@ -27,8 +29,10 @@ base ("base\parts") and the money of each one.
 At most one male residuary may be given; with none, null1 is on. The son's
 sons are f1.ibnibn unless f1.ibnibn2 is given. Every count is 1 unless set.
 The father is ab as residuary and ab2 as holder of a sixth, the grandfather
-likewise jad and jad2: name each role in which he inherits. The son's
-daughters inherit through f3.bintibn1 and f3.bintibn2 beside bintibn.
+likewise jad and jad2; either key brings him in with everything the law
+gives him. The son's daughters' generations f3.bintibn1 and f3.bintibn2 turn
+bintibn on. A husband and a wife together, or more than four wives, are
+refused.
 
 Exit status: 0 done, 1 the export file could not be written, 2 a refused
 argument, 3 numbers too large for the calculation.

@@ -41,6 +41,10 @@ TEST(Arguments, KeysTurnHeirsOnAndSetTheirCounts) {
     EXPECT_TRUE(granddaughters.f3_bintibn2);
     EXPECT_FALSE(granddaughters.f3_bintibn1);
     EXPECT_EQ(granddaughters.f3_nbintibn2, 5);
+
+    // A generation of f3 presupposes the son's daughter's box, as in the window.
+    EXPECT_TRUE(accepted({"f3.bintibn1"}).heirs.bintibn);
+    EXPECT_FALSE(accepted({"--count", "f3.nbintibn1=2"}).heirs.bintibn);
 }
 
 TEST(Arguments, TheGenerationOfTheSonsSons) {
@@ -63,6 +67,15 @@ TEST(Arguments, CountWithoutItsHeir) {
     EXPECT_EQ(h.nakh1, 2);
     EXPECT_FALSE(h.f3_bintibn1);
     EXPECT_EQ(h.f3_nbintibn1, 3);
+
+    // A sibling kind whose key or count is given is entered: it counts for
+    // the mother even where a nearer heir excludes it.
+    const HeirSelection siblings = accepted({"om", "akh1", "--count", "nokht2=1", "akh3=2"}).heirs;
+    EXPECT_TRUE(siblings.entered.akh1);
+    EXPECT_TRUE(siblings.entered.okht2);
+    EXPECT_TRUE(siblings.entered.akh3);
+    EXPECT_FALSE(siblings.entered.akh2);
+    EXPECT_FALSE(siblings.entered.okht1);
 }
 
 TEST(Arguments, AmountsGiveTheEstateLessTheBequest) {
@@ -117,6 +130,9 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"--estate", "100", "--bequest", "abc"}, {"--bequest \"abc\": " + unreadable}},
         {{"--estate", "100", "--bequest", "300"}, {"--bequest \"300\": " + std::string(kBequestExceedsEstate)}},
         {{"--bequest", "-1"}, {"--bequest \"-1\": " + std::string(kAmountNegative)}},
+        {{"zawj", "om", "zawja"}, {"\"zawj\"", "\"zawja\"", "husband and a wife"}},
+        {{"zawja=5"}, {"\"zawja\"", "at most 4"}},
+        {{"zawja", "--count", "nzawja=7"}, {"7 wives"}},
     };
     // clang-format on
     for (const Case& c : cases) {
