@@ -1,13 +1,17 @@
 // How long one calculation takes: calcule and the report rows for each of a
-// fixed set of varied selections. The counter per_selection is the time of
-// one selection (calcule plus reportRows), averaged over the whole set.
+// fixed set of varied selections, and for each solved case of the textbook
+// table (the workload calculators are compared on). The counter
+// per_selection is the time of one selection (calcule plus reportRows),
+// averaged over the whole set.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
+#include "arguments.h"
 #include "calcule.h"
 #include "report.h"
+#include "textbook_cases.h"
 
 namespace {
 
@@ -45,25 +49,50 @@ const std::vector<HeirSelection>& selections() {
     return all;
 }
 
-void perSelection(benchmark::State& state) {
-    state.counters["per_selection"] =
-        benchmark::Counter(static_cast<double>(selections().size()),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(selections().size()));
+// The families of the textbook's solved cases, read as the calculator reads
+// its arguments.
+std::vector<HeirSelection> textbookSelections() {
+    std::vector<HeirSelection> out;
+    for (const auto& c : testing::textbookCases()) {
+        std::vector<std::string_view> args;
+        for (std::string_view rest = c.args; !rest.empty();) {
+            const std::size_t blank = rest.find(' ');
+            args.push_back(rest.substr(0, blank));
+            rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
+        }
+        out.push_back(std::get<cli::CalculatorRequest>(cli::parseArguments(args)).heirs);
+    }
+    return out;
 }
 
-void calculeAndReport(benchmark::State& state) {
+const std::vector<HeirSelection>& textbook() {
+    static const std::vector<HeirSelection> all = textbookSelections();
+    return all;
+}
+
+void perSelection(benchmark::State& state, std::size_t n) {
+    state.counters["per_selection"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
+}
+
+void calculeAndReportEach(benchmark::State& state, const std::vector<HeirSelection>& workload) {
     for (auto _ : state) {
-        for (const HeirSelection& h : selections()) {
+        for (const HeirSelection& h : workload) {
             const ShareState result = calcule(h);
             auto rows = reportRows(h, result, 1000000);
             benchmark::DoNotOptimize(rows.data());
             benchmark::ClobberMemory();
         }
     }
-    perSelection(state);
+    perSelection(state, workload.size());
 }
+
+void calculeAndReport(benchmark::State& state) { calculeAndReportEach(state, selections()); }
 BENCHMARK(calculeAndReport)->Unit(benchmark::kMicrosecond);
+
+void textbookCases(benchmark::State& state) { calculeAndReportEach(state, textbook()); }
+BENCHMARK(textbookCases)->Unit(benchmark::kMicrosecond);
 
 // The engine alone, for comparison.
 void calculeOnly(benchmark::State& state) {
@@ -73,7 +102,7 @@ void calculeOnly(benchmark::State& state) {
             benchmark::DoNotOptimize(result);
         }
     }
-    perSelection(state);
+    perSelection(state, selections().size());
 }
 BENCHMARK(calculeOnly)->Unit(benchmark::kMicrosecond);
 
