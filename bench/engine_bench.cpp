@@ -1,6 +1,6 @@
-// How long one calculation takes: calcule and the report rows for each of a
-// fixed set of varied selections. The counter per_selection is the time of
-// one selection (calcule plus reportRows), averaged over the whole set.
+// How long one calculation takes: calcule, the report rows and the amount
+// lines below them for each of a fixed set of varied selections. The counter
+// per_selection is the time of one selection, averaged over the whole set.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -8,6 +8,7 @@
 
 #include "calcule.h"
 #include "report.h"
+#include "report_amounts.h"
 
 namespace {
 
@@ -53,11 +54,15 @@ void perSelection(benchmark::State& state) {
 }
 
 void calculeAndReport(benchmark::State& state) {
+    // A bequest above the third, so that the money is a fraction of thirds.
+    const Settlement settlement = settle({1000000, 1000, 500000}, false);
     for (auto _ : state) {
         for (const HeirSelection& h : selections()) {
             const ShareState result = calcule(h);
-            auto rows = reportRows(h, result, 1000000);
+            auto rows = reportRows(h, result, settlement);
+            auto lines = amountLines(reportAmounts(settlement, rows));
             benchmark::DoNotOptimize(rows.data());
+            benchmark::DoNotOptimize(lines.data());
             benchmark::ClobberMemory();
         }
     }

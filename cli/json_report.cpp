@@ -9,8 +9,10 @@ nlohmann::ordered_json jsonReport(const ShareState& state, std::int64_t estate,
 
     nlohmann::ordered_json rowList = nlohmann::ordered_json::array();
     for (const ReportRow& row : rows)
-        rowList.push_back(
-            {{"label", row.label}, {"count", row.count}, {"parts", row.partsText()}, {"money", row.money}});
+        rowList.push_back({{"label", row.label},
+                           {"count", row.count},
+                           {"parts", row.partsText()},
+                           {"money", row.money ? nlohmann::ordered_json(*row.money) : nullptr}});
 
     nlohmann::ordered_json report;
     report["base"] = state.base;
