@@ -65,11 +65,18 @@ TEST(Arguments, CountWithoutItsHeir) {
     EXPECT_EQ(h.f3_nbintibn1, 3);
 }
 
-TEST(Arguments, AmountsGiveTheEstateLessTheBequest) {
-    EXPECT_EQ(accepted({"om"}).estate, 0);
-    EXPECT_EQ(accepted({"--estate", "1000", "--bequest=250", "om"}).estate, 750);
-    EXPECT_EQ(accepted({"--estate", "٣٠٠"}).estate, 300);
-    EXPECT_EQ(accepted({"--estate", "2147483647", "--bequest", "0"}).estate, 2147483647);
+TEST(Arguments, AmountsAreTakenAsGiven) {
+    EXPECT_EQ(accepted({"om"}).amounts, (EstateAmounts{0, 0, 0}));
+    EXPECT_EQ(accepted({"--estate", "1000", "--debts=100", "--bequest=250", "om"}).amounts,
+              (EstateAmounts{1000, 100, 250}));
+    EXPECT_EQ(accepted({"--estate", "٣٠٠"}).amounts, (EstateAmounts{300, 0, 0}));
+    EXPECT_EQ(accepted({"--estate", "2147483647", "--bequest", "2147483647"}).amounts,
+              (EstateAmounts{2147483647, 0, 2147483647}));
+    // Debts above the estate are a fact to report, not a typing error.
+    EXPECT_EQ(accepted({"--estate", "10", "--debts", "20"}).amounts, (EstateAmounts{10, 20, 0}));
+
+    EXPECT_FALSE(accepted({"om"}).bequestConsent);
+    EXPECT_TRUE(accepted({"--bequest-consent", "om"}).bequestConsent);
 
     const CalculatorRequest options = accepted({"--json", "--export", "out.txt", "om"});
     EXPECT_TRUE(options.json);
@@ -117,6 +124,12 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"--estate", "100", "--bequest", "abc"}, {"--bequest \"abc\": " + unreadable}},
         {{"--estate", "100", "--bequest", "300"}, {"--bequest \"300\": " + std::string(kBequestExceedsEstate)}},
         {{"--bequest", "-1"}, {"--bequest \"-1\": " + std::string(kAmountNegative)}},
+        {{"--debts", "12.5"}, {"--debts \"12.5\": " + unreadable}},
+        {{"--estate", "100", "--debts", "-1"}, {"--debts \"-1\": " + std::string(kAmountNegative)}},
+        {{"--estate", "abc", "--debts", "-1"}, {"--estate \"abc\": " + unreadable}},
+        {{"--debts", "1", "--debts", "2"}, {"--debts", "twice"}},
+        {{"--bequest-consent=yes"}, {"\"--bequest-consent=yes\"", "no value"}},
+        {{"--bequest-consent", "--bequest-consent"}, {"--bequest-consent", "twice"}},
     };
     // clang-format on
     for (const Case& c : cases) {
