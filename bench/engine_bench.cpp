@@ -1,8 +1,8 @@
-// How long one calculation takes: calcule and the report rows for each of a
-// fixed set of varied selections, and for each solved case of the textbook
-// table (the workload calculators are compared on). The counter
-// per_selection is the time of one selection (calcule plus reportRows),
-// averaged over the whole set.
+// How long one calculation takes: calcule, the report rows and the amount
+// lines below them for each of a fixed set of varied selections, and for each
+// solved case of the textbook table (the workload calculators are compared
+// on). The counter per_selection is the time of one selection, averaged over
+// the whole set.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -11,6 +11,7 @@
 #include "arguments.h"
 #include "calcule.h"
 #include "report.h"
+#include "report_amounts.h"
 #include "textbook_cases.h"
 
 namespace {
@@ -77,11 +78,15 @@ void perSelection(benchmark::State& state, std::size_t n) {
 }
 
 void calculeAndReportEach(benchmark::State& state, const std::vector<HeirSelection>& workload) {
+    // A bequest above the third, so that the money is a fraction of thirds.
+    const Settlement settlement = settle({1000000, 1000, 500000}, false);
     for (auto _ : state) {
         for (const HeirSelection& h : workload) {
             const ShareState result = calcule(h);
-            auto rows = reportRows(h, result, 1000000);
+            auto rows = reportRows(h, result, settlement);
+            auto lines = amountLines(reportAmounts(settlement, rows));
             benchmark::DoNotOptimize(rows.data());
+            benchmark::DoNotOptimize(lines.data());
             benchmark::ClobberMemory();
         }
     }

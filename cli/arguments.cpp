@@ -30,7 +30,7 @@ public:
         settleExactlyOneRules();
         settleWhatTheKeysImply();
         refuseFamiliesThatCannotBe();
-        request_.estate = readEstate();
+        request_.amounts = amountsGiven();
         return request_;
     }
 
@@ -48,9 +48,16 @@ private:
         } else if (name == "--estate") {
             once(name);
             estateText_ = value(name, inlineValue);
+        } else if (name == "--debts") {
+            once(name);
+            debtsText_ = value(name, inlineValue);
         } else if (name == "--bequest") {
             once(name);
             bequestText_ = value(name, inlineValue);
+        } else if (name == "--bequest-consent") {
+            if (inlineValue) refuse(quoted(arg) + ": --bequest-consent takes no value");
+            once(name);
+            request_.bequestConsent = true;
         } else if (name == "--export") {
             once(name);
             request_.exportPath = std::string(value(name, inlineValue));
@@ -152,20 +159,21 @@ private:
                    std::to_string(kMaxWives));
     }
 
-    // The amount to divide; a refusal names the amount that the reading
-    // refuses by itself, and otherwise the bequest.
-    std::int64_t readEstate() const {
-        const AmountReading alone = readAmounts(estateText_, "0");
-        if (!alone.estate) refuse("--estate " + quoted(estateText_) + ": " + std::string(alone.message));
-        const AmountReading both = readAmounts(estateText_, bequestText_);
-        if (!both.estate) refuse("--bequest " + quoted(bequestText_) + ": " + std::string(both.message));
-        return *both.estate;
+    // The three amounts; a refusal names the option whose text was refused.
+    EstateAmounts amountsGiven() const {
+        const EstateAmountsReading reading = readEstateAmounts(estateText_, debtsText_, bequestText_);
+        if (reading.amounts) return *reading.amounts;
+        std::string option = "--estate " + quoted(estateText_);
+        if (reading.refused == AmountField::debts) option = "--debts " + quoted(debtsText_);
+        if (reading.refused == AmountField::bequest) option = "--bequest " + quoted(bequestText_);
+        refuse(option + ": " + std::string(reading.message));
     }
 
     std::span<const std::string_view> args_;
     std::size_t next_ = 0;
     CalculatorRequest request_;
     std::string_view estateText_ = "0";
+    std::string_view debtsText_ = "0";
     std::string_view bequestText_ = "0";
     std::set<std::string_view> optionsGiven_, keysGiven_, countsGiven_;
     const HeirKeyInfo* residuary_ = nullptr;

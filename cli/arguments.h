@@ -15,13 +15,15 @@
 #include <string_view>
 #include <variant>
 
+#include "amounts.h"
 #include "heirs.h"
 
 namespace qismator::cli {
 
 struct CalculatorRequest {
     HeirSelection heirs;
-    std::int64_t estate = 0;                // the estate less the bequest
+    EstateAmounts amounts;                  // the estate, the debts and the bequest
+    bool bequestConsent = false;            // the heirs allow a bequest above one third
     bool json = false;                      // print one JSON object instead of the report text
     std::optional<std::string> exportPath;  // also save the report text file here
     bool help = false;                      // print the help and nothing else

@@ -6,13 +6,22 @@ namespace qismator::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(Usage: qismator-calc [--estate TEXT] [--bequest TEXT] [--json] [--export FILE]
+    R"(Usage: qismator-calc [--estate TEXT] [--debts TEXT] [--bequest TEXT]
+                     [--bequest-consent] [--json] [--export FILE]
                      [--count NAME=N]... KEY[=N]...
 
 Divides an estate among the heirs named by their keys, under the rules of
 Islamic inheritance law, and prints the report: for each kind of heir who
 receives something, how many there are, the parts of each one over the common
-base ("base\parts") and the money of each one.
+base ("base\parts") and the money of each one. When an amount is given, lines
+follow that say where the estate goes: the estate, the debts, the bequest
+asked and paid, the net for the heirs, the total of the money column, the
+difference that rounding makes, and what no listed heir receives. Amounts are
+exact; a fraction is shown rounded with the exact value after it, as in
+333 (1000/3).
+
+The debts and funeral costs are paid first, then the bequest, up to one third
+of what the debts leave, and the heirs divide the rest.
 
   KEY             turns an heir on; the heirs are taken as given, none is
                   cleared because another excludes him
@@ -21,8 +30,15 @@ base ("base\parts") and the money of each one.
                   sisters so given are excluded heirs who still reduce the
                   mother to a sixth
   --estate TEXT   the amount of the estate, a whole number (default 0)
-  --bequest TEXT  the amount of a bequest to non-heirs (default 0)
-  --json          prints one JSON object: base, every share, estate, rows
+  --debts TEXT    the debts and funeral costs (default 0); above the estate,
+                  the heirs keep their parts and get no money
+  --bequest TEXT  the amount of a bequest to non-heirs (default 0), at most
+                  the estate
+  --bequest-consent
+                  the heirs consent to a bequest above one third: it is paid
+                  as far as the debts leave; without this, one third is paid
+  --json          prints one JSON object: base, every share, estate (the net
+                  for the heirs, rounded), rows, amounts
   --export FILE   also saves the report as a text file, lines ending in CR LF
   --help          prints this help
 

@@ -1,22 +1,28 @@
 // The result of a calculation as one JSON object, for scripts:
 //
 //   {"base": 7, "shares": {"bint": 0, ..., "zawj": 3, ...}, "estate": 1000,
-//    "rows": [{"label": "الزوج", "count": 1, "parts": "7\\3", "money": 429}, ...]}
+//    "rows": [{"label": "الزوج", "count": 1, "parts": "7\\3", "money": 429}, ...],
+//    "amounts": {"estate": {"exact": "1000", "rounded": 1000}, "debts": ...,
+//                "bequest_asked": ..., "bequest_paid": ..., "net": ...,
+//                "total": ..., "rounding": ..., "unassigned": ...}}
 //
 // "shares" holds all 24 share slots as the calculation leaves them, each the
-// parts of one member of the class out of "base"; "rows" are the report's rows.
+// parts of one member of the class out of "base"; "estate" is the amount
+// divided among the heirs (the net, rounded); "rows" are the report's rows,
+// with "money" null when the debts leave nothing; "amounts" are the lines
+// below the rows, each exact ("2000/3") and rounded as the money is.
 #pragma once
 
-#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "report.h"
+#include "report_amounts.h"
 #include "share_state.h"
 
 namespace qismator::cli {
 
-nlohmann::ordered_json jsonReport(const ShareState& state, std::int64_t estate,
+nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& amounts,
                                   const std::vector<ReportRow>& rows);
 
 }  // namespace qismator::cli

@@ -6,11 +6,23 @@
 #include "json_report.h"
 #include "replace_file.h"
 #include "report.h"
+#include "report_amounts.h"
 
 namespace qismator::cli {
 namespace {
 
 constexpr std::string_view kProgram = "qismator-calc: ";
+
+// The report text, then, when any amount was given, a blank line and the
+// lines that say where the estate goes.
+std::string reportWithAmounts(const std::vector<ReportRow>& rows, const ReportAmounts& amounts,
+                              const EstateAmounts& given) {
+    std::string text = reportText(rows, "\n");
+    if (given.estate == 0 && given.debts == 0 && given.bequest == 0) return text;
+    text += "\n";
+    for (const AmountLine& line : amountLines(amounts)) text += line.text() + "\n";
+    return text;
+}
 
 }  // namespace
 
@@ -28,7 +40,9 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
 
     try {
         const ShareState state = calcule(request.heirs);
-        const std::vector<ReportRow> rows = reportRows(request.heirs, state, request.estate);
+        const Settlement settlement = settle(request.amounts, request.bequestConsent);
+        const std::vector<ReportRow> rows = reportRows(request.heirs, state, settlement);
+        const ReportAmounts amounts = reportAmounts(settlement, rows);
         // The file first: when it cannot be written, nothing is printed that a
         // script could take for the whole result.
         if (request.exportPath) {
@@ -38,9 +52,9 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
             }
         }
         if (request.json)
-            out << jsonReport(state, request.estate, rows).dump(2) << '\n';
+            out << jsonReport(state, amounts, rows).dump(2) << '\n';
         else
-            out << reportText(rows, "\n");
+            out << reportWithAmounts(rows, amounts, request.amounts);
     } catch (const TooLargeError& tooLarge) {
         err << kProgram << tooLarge.what() << '\n';
         return kNumbersTooLarge;

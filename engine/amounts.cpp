@@ -25,6 +25,15 @@ std::optional<int> readDigit(std::string_view text, std::size_t& i) {
     return std::nullopt;
 }
 
+// One amount into value; the message that refuses it, or empty.
+std::string_view readAmount(std::string_view text, std::int64_t& value) {
+    const auto number = parseWholeNumber(text);
+    if (!number) return kAmountUnreadable;
+    if (*number < 0) return kAmountNegative;
+    value = *number;
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
@@ -47,6 +56,19 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+EstateAmountsReading readEstateAmounts(std::string_view estateText, std::string_view debtsText,
+                                       std::string_view bequestText) {
+    EstateAmounts a;
+    if (const auto refusal = readAmount(estateText, a.estate); !refusal.empty())
+        return {std::nullopt, AmountField::estate, refusal};
+    if (const auto refusal = readAmount(debtsText, a.debts); !refusal.empty())
+        return {std::nullopt, AmountField::debts, refusal};
+    if (const auto refusal = readAmount(bequestText, a.bequest); !refusal.empty())
+        return {std::nullopt, AmountField::bequest, refusal};
+    if (a.bequest > a.estate) return {std::nullopt, AmountField::bequest, kBequestExceedsEstate};
+    return {a, AmountField::estate, {}};
 }
 
 AmountReading readAmounts(std::string_view estateText, std::string_view bequestText) {

@@ -1,24 +1,48 @@
-// Reading the amounts of the estate and of the bequest as the user typed
-// them: an optionally signed whole number, with blanks around it allowed,
-// in Western, Arabic-Indic (٠١٢٣٤٥٦٧٨٩) or Eastern Arabic-Indic
-// (۰۱۲۳۴۵۶۷۸۹) digits, within the 32-bit range.
+// Reading the amounts of the estate, of the debts and funeral costs, and of
+// the bequest as the user typed them: each an optionally signed whole number,
+// with blanks around it allowed, in Western, Arabic-Indic (٠١٢٣٤٥٦٧٨٩) or
+// Eastern Arabic-Indic (۰۱۲۳۴۵۶۷۸۹) digits, within the 32-bit range.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-namespace qismator {
+#include "amount_texts.h"
 
-inline constexpr std::string_view kAmountUnreadable = "لا ينبغي أن يكون المدخل حرفا أو رقما ذا فاصلة عشرية";
-inline constexpr std::string_view kAmountNegative = "لا ينبغي أن يكون المقدار سالبا";
-inline constexpr std::string_view kBequestExceedsEstate = "لا ينبغي أن تتجاوز الوصية مقدار التركة";
+namespace qismator {
 
 // The number a text holds, or nothing when it is not a whole number in range.
 std::optional<std::int32_t> parseWholeNumber(std::string_view utf8);
 
-// The amount to divide (estate less bequest), or the message that tells the
-// user why the two texts were refused.
+// The three amounts as given; none is negative, and the bequest is at most
+// the estate. The debts may exceed the estate: then nothing is left.
+struct EstateAmounts {
+    std::int64_t estate = 0;   // what the deceased left
+    std::int64_t debts = 0;    // his debts and the costs of his funeral
+    std::int64_t bequest = 0;  // the bequest to non-heirs that he made
+
+    bool operator==(const EstateAmounts&) const = default;
+};
+
+enum class AmountField { estate, debts, bequest };
+
+// The amounts, or which text was refused and the message that tells why.
+struct EstateAmountsReading {
+    std::optional<EstateAmounts> amounts;
+    AmountField refused = AmountField::estate;  // estate when nothing is refused
+    std::string_view message;                   // empty when amounts holds a value
+};
+
+// Reads the texts in the order estate, debts, bequest: an unreadable text or
+// a negative amount is refused, the first in that order; then a bequest
+// above the estate.
+EstateAmountsReading readEstateAmounts(std::string_view estateText, std::string_view debtsText,
+                                       std::string_view bequestText);
+
+// The estate less the bequest with no debts and no limit of a third, as the
+// main window divides it; or the message that tells why the texts were
+// refused (an unreadable text first, then a negative one).
 struct AmountReading {
     std::optional<std::int64_t> estate;
     std::string_view message;  // empty when estate holds a value

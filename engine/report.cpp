@@ -7,33 +7,38 @@ namespace qismator {
 const std::array<std::string_view, 4> kReportHeadings = {"الوريث", "عدد الورثة من جنس واحد",
                                                          "عدد أسهم كل وريث", "نصيب كل وريث من التركة"};
 
-// A product of two 64-bit numbers fits in 128 bits.
-__extension__ typedef __int128 Wide;
+std::int64_t moneyOf(Parts share, const Fraction& net, Parts base) {
+    // One product each way is enough, unless it leaves 128 bits.
+    WideInt numerator, denominator;
+    if (base > 0 && !__builtin_mul_overflow(WideInt{share}, net.numerator(), &numerator) &&
+        !__builtin_mul_overflow(WideInt{base}, net.denominator(), &denominator))
+        return roundedQuotient(numerator, denominator);
+    return (Fraction(share) * net / Fraction(base)).rounded();
+}
 
-std::int64_t moneyOf(Parts share, std::int64_t estate, Parts base) {
-    const Wide product = static_cast<Wide>(share) * estate;
-    Wide quotient = product / base;
-    const Wide rest = product % base;  // same sign as product
-    const Wide twiceRest = 2 * (rest < 0 ? -rest : rest);
-    const bool awayFromZero = twiceRest > base || (twiceRest == base && quotient % 2 != 0);
-    if (awayFromZero) quotient += product < 0 ? -1 : 1;
-    if (quotient > INT64_MAX || quotient < INT64_MIN) throw TooLargeError();
-    return static_cast<std::int64_t>(quotient);
+std::int64_t moneyOf(Parts share, std::int64_t net, Parts base) {
+    return moneyOf(share, Fraction(net), base);
 }
 
 std::string ReportRow::partsText() const { return std::to_string(base) + "\\" + std::to_string(share); }
 
 std::array<std::string, 4> ReportRow::cells() const {
-    return {std::string(label), std::to_string(count), partsText(), std::to_string(money)};
+    return {std::string(label), std::to_string(count), partsText(), money ? std::to_string(*money) : ""};
 }
 
-std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st, std::int64_t estate) {
+namespace {
+
+// net: the amount divided, or none when there is nothing to divide.
+std::vector<ReportRow> rowsDividing(const HeirSelection& h, const ShareState& st,
+                                    const std::optional<Fraction>& net) {
     using namespace slot;
     std::vector<ReportRow> rows;
     // Only those who receive something get a row, in this fixed order.
     auto add = [&](std::string_view label, Parts share, int count) {
         if (share <= 0) return;
-        rows.push_back({label, count, st.base, share, moneyOf(share, estate, st.base)});
+        std::optional<std::int64_t> money;
+        if (net) money = moneyOf(share, *net, st.base);
+        rows.push_back({label, count, st.base, share, money});
     };
     add("الابن", st[ibn], h.Nibn);
     add("البنت", st[bint], h.nbint);
@@ -59,6 +64,17 @@ std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st, 
     add("عم الأب الشقيق وإلا فعم الأب لأب", st[am2], h.nam2);
     add("ابن عم الأب الشقيق وإلا فابن عم الأب لأب", st[ibnam2], h.nibnam2);
     return rows;
+}
+
+}  // namespace
+
+std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st,
+                                  const Settlement& settlement) {
+    return rowsDividing(h, st, settlement.debtsCovered ? std::optional(settlement.net) : std::nullopt);
+}
+
+std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st, std::int64_t net) {
+    return rowsDividing(h, st, Fraction(net));
 }
 
 std::string reportText(const std::vector<ReportRow>& rows, std::string_view lineEnd) {

@@ -7,40 +7,50 @@
 //   label "الزوج",         count 1, parts "7\3", money 429   (3000 / 7 = 428.57)
 //
 // Each heir's money is rounded by itself, so the amounts need not add up to
-// the estate exactly (here 1001).
+// the estate exactly (here 1001); the lines below the rows say by how much
+// (report_amounts.h). When the debts are more than the estate the rows keep
+// their parts and have no money.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fraction.h"
 #include "heirs.h"
+#include "settlement.h"
 #include "share_state.h"
 
 namespace qismator {
 
 struct ReportRow {
-    std::string_view label;  // the heir, in Arabic (one of the report's fixed labels)
-    int count;               // how many heirs of this kind
-    Parts base;              // the common base
-    Parts share;             // the parts of each one of them, out of base
-    std::int64_t money;      // the money of each one of them
+    std::string_view label;             // the heir, in Arabic (one of the report's fixed labels)
+    int count;                          // how many heirs of this kind
+    Parts base;                         // the common base
+    Parts share;                        // the parts of each one of them, out of base
+    std::optional<std::int64_t> money;  // the money of each one of them; none when debts take all
 
     std::string partsText() const;             // "base\share", e.g. "7\3"
-    std::array<std::string, 4> cells() const;  // the four columns as text
+    std::array<std::string, 4> cells() const;  // the four columns as text; no money is an empty cell
 };
 
 // The column headings, right to left: heir, count, parts, money.
 extern const std::array<std::string_view, 4> kReportHeadings;
 
-// share * estate / base, rounded to the nearest whole number, halves to the
-// even neighbour; exact for every input.
-std::int64_t moneyOf(Parts share, std::int64_t estate, Parts base);
+// share * net / base, computed exactly and then rounded to the nearest whole
+// number, halves to the even neighbour.
+std::int64_t moneyOf(Parts share, const Fraction& net, Parts base);
+std::int64_t moneyOf(Parts share, std::int64_t net, Parts base);
 
-// The rows of a calculation's final state, in the report's fixed order.
-std::vector<ReportRow> reportRows(const HeirSelection& heirs, const ShareState& state, std::int64_t estate);
+// The rows of a calculation's final state, in the report's fixed order, with
+// the money of the settlement's net, or none when the debts leave nothing.
+std::vector<ReportRow> reportRows(const HeirSelection& heirs, const ShareState& state,
+                                  const Settlement& settlement);
+// The same dividing a whole amount.
+std::vector<ReportRow> reportRows(const HeirSelection& heirs, const ShareState& state, std::int64_t net);
 
 // The saved report: the heading line, then a line per row; each line is "*"
 // followed by "  |  " and a cell for each column. UTF-8 without a byte-order

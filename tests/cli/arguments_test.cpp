@@ -78,11 +78,18 @@ TEST(Arguments, CountWithoutItsHeir) {
     EXPECT_FALSE(siblings.entered.okht1);
 }
 
-TEST(Arguments, AmountsGiveTheEstateLessTheBequest) {
-    EXPECT_EQ(accepted({"om"}).estate, 0);
-    EXPECT_EQ(accepted({"--estate", "1000", "--bequest=250", "om"}).estate, 750);
-    EXPECT_EQ(accepted({"--estate", "٣٠٠"}).estate, 300);
-    EXPECT_EQ(accepted({"--estate", "2147483647", "--bequest", "0"}).estate, 2147483647);
+TEST(Arguments, AmountsAreTakenAsGiven) {
+    EXPECT_EQ(accepted({"om"}).amounts, (EstateAmounts{0, 0, 0}));
+    EXPECT_EQ(accepted({"--estate", "1000", "--debts=100", "--bequest=250", "om"}).amounts,
+              (EstateAmounts{1000, 100, 250}));
+    EXPECT_EQ(accepted({"--estate", "٣٠٠"}).amounts, (EstateAmounts{300, 0, 0}));
+    EXPECT_EQ(accepted({"--estate", "2147483647", "--bequest", "2147483647"}).amounts,
+              (EstateAmounts{2147483647, 0, 2147483647}));
+    // Debts above the estate are a fact to report, not a typing error.
+    EXPECT_EQ(accepted({"--estate", "10", "--debts", "20"}).amounts, (EstateAmounts{10, 20, 0}));
+
+    EXPECT_FALSE(accepted({"om"}).bequestConsent);
+    EXPECT_TRUE(accepted({"--bequest-consent", "om"}).bequestConsent);
 
     const CalculatorRequest options = accepted({"--json", "--export", "out.txt", "om"});
     EXPECT_TRUE(options.json);
@@ -133,6 +140,12 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"zawj", "om", "zawja"}, {"\"zawj\"", "\"zawja\"", "husband and a wife"}},
         {{"zawja=5"}, {"\"zawja\"", "at most 4"}},
         {{"zawja", "--count", "nzawja=7"}, {"7 wives"}},
+        {{"--debts", "12.5"}, {"--debts \"12.5\": " + unreadable}},
+        {{"--estate", "100", "--debts", "-1"}, {"--debts \"-1\": " + std::string(kAmountNegative)}},
+        {{"--estate", "abc", "--debts", "-1"}, {"--estate \"abc\": " + unreadable}},
+        {{"--debts", "1", "--debts", "2"}, {"--debts", "twice"}},
+        {{"--bequest-consent=yes"}, {"\"--bequest-consent=yes\"", "no value"}},
+        {{"--bequest-consent", "--bequest-consent"}, {"--bequest-consent", "twice"}},
     };
     // clang-format on
     for (const Case& c : cases) {

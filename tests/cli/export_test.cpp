@@ -34,8 +34,9 @@ TEST(Export, WritesTheReportWithCrLfAndStillPrintsIt) {
     const Outcome r = run({"zawj", "okht1=2", "--estate", "1000", "--export", path});
     EXPECT_EQ(r.status, kDone);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(readBytes(path), kSavedReport);
+    EXPECT_EQ(readBytes(path), kSavedReport) << "the file keeps its form: no amount lines";
     EXPECT_NE(r.out.find("7\\3  |  429\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("مجموع ما يأخذه الورثة: 1001\n"), std::string::npos) << r.out;
     EXPECT_EQ(entriesIn(folder.path()), 1u) << "no temporary file is left behind";
 }
 

@@ -1,4 +1,5 @@
-// What the calculator prints: the report text, and the same result as JSON.
+// What the calculator prints: the report text with the amounts below it, and
+// the same result as JSON.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -25,10 +26,52 @@ TEST(Output, ReportTextWithLineFeeds) {
     EXPECT_EQ(r.out, kHeadingLine +
                          "\n"
                          "*  |  الأخت الشقيقة  |  2  |  7\\2  |  286\n"
-                         "*  |  الزوج  |  1  |  7\\3  |  429\n");
+                         "*  |  الزوج  |  1  |  7\\3  |  429\n"
+                         "\n"
+                         "التركة: 1000\n"
+                         "الديون ونفقات التجهيز: 0\n"
+                         "الوصية: 0\n"
+                         "الوصية المنفذة: 0\n"
+                         "الباقي للورثة: 1000\n"
+                         "مجموع ما يأخذه الورثة: 1001\n"
+                         "فرق التقريب: 1\n");
 }
 
-TEST(Output, NobodyGivesTheHeadingAlone) { EXPECT_EQ(run({}).out, kHeadingLine + "\n"); }
+TEST(Output, WithoutAmountsTheRowsAlone) {
+    EXPECT_EQ(run({}).out, kHeadingLine + "\n");
+    EXPECT_EQ(run({"zawj", "--estate", "0"}).out, kHeadingLine + "\n*  |  الزوج  |  1  |  2\\1  |  0\n");
+}
+
+TEST(Output, ABequestAboveAThird) {
+    const std::string kSonsRow = kHeadingLine + "\n*  |  الابن  |  1  |  1\\1  |  ";
+    const std::string kGiven = "\n\nالتركة: 1000\nالديون ونفقات التجهيز: 0\nالوصية: 600\n";
+    EXPECT_EQ(run({"ibn", "--estate", "1000", "--bequest", "600"}).out,
+              kSonsRow + "667" + kGiven +
+                  "الوصية المنفذة: 333 (1000/3)\n"
+                  "الوصية أكثر من ثلث ما بقي بعد الديون، ولم يجز الورثة الزيادة، فنفذ منها الثلث\n"
+                  "الباقي للورثة: 667 (2000/3)\n"
+                  "مجموع ما يأخذه الورثة: 667\n"
+                  "فرق التقريب: 0 (1/3)\n");
+    EXPECT_EQ(run({"ibn", "--estate", "1000", "--bequest", "600", "--bequest-consent"}).out,
+              kSonsRow + "400" + kGiven +
+                  "الوصية المنفذة: 600\n"
+                  "أجاز الورثة ما زاد من الوصية على الثلث\n"
+                  "الباقي للورثة: 400\n"
+                  "مجموع ما يأخذه الورثة: 400\n");
+}
+
+TEST(Output, DebtsAboveTheEstate) {
+    EXPECT_EQ(run({"zawj", "--estate", "100", "--debts", "150"}).out,
+              kHeadingLine +
+                  "\n*  |  الزوج  |  1  |  2\\1  |  \n"
+                  "\n"
+                  "التركة: 100\n"
+                  "الديون ونفقات التجهيز: 150\n"
+                  "التركة لا تفي بالديون ونفقات التجهيز، فلا يبقى للورثة مال\n"
+                  "الوصية: 0\n"
+                  "الوصية المنفذة: 0\n"
+                  "الباقي للورثة: 0\n");
+}
 
 TEST(Output, Json) {
     // Mother and one daughter: the return brings the base from 6 to 4; of an
@@ -77,9 +120,85 @@ TEST(Output, Json) {
       "parts": "4\\1",
       "money": 2
     }
-  ]
+  ],
+  "amounts": {
+    "estate": {
+      "exact": "10",
+      "rounded": 10
+    },
+    "debts": {
+      "exact": "0",
+      "rounded": 0
+    },
+    "bequest_asked": {
+      "exact": "0",
+      "rounded": 0
+    },
+    "bequest_paid": {
+      "exact": "0",
+      "rounded": 0
+    },
+    "net": {
+      "exact": "10",
+      "rounded": 10
+    },
+    "total": {
+      "exact": "10",
+      "rounded": 10
+    },
+    "rounding": {
+      "exact": "0",
+      "rounded": 0
+    },
+    "unassigned": {
+      "exact": "0",
+      "rounded": 0
+    }
+  }
 }
 )");
+}
+
+TEST(Output, JsonAmounts) {
+    struct Case {
+        std::vector<std::string_view> args;
+        long estate;                                             // the net, rounded
+        std::vector<std::pair<std::string, std::string>> exact;  // the amounts a case is about
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{"zawja=4", "ab", "ab2", "om", "bint=3", "--estate", "1000"}, 1000,
+         {{"net", "1000"}, {"total", "1002"}, {"rounding", "2"}, {"unassigned", "0"}}},
+        {{"zawj", "--estate", "2700"}, 2700,
+         {{"total", "1350"}, {"rounding", "0"}, {"unassigned", "1350"}}},
+        {{"ibn", "--estate", "1000", "--bequest", "600"}, 667,
+         {{"bequest_asked", "600"}, {"bequest_paid", "1000/3"}, {"net", "2000/3"}, {"total", "667"},
+          {"rounding", "1/3"}}},
+        {{"ibn", "--estate", "1000", "--debts", "100", "--bequest", "600", "--bequest-consent"}, 300,
+         {{"debts", "100"}, {"bequest_paid", "600"}, {"net", "300"}, {"total", "300"}}},
+        {{"ibn", "--estate", "1000", "--debts", "1001", "--bequest", "600"}, 0,
+         {{"debts", "1001"}, {"bequest_paid", "0"}, {"net", "0"}, {"total", "0"}}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        std::vector<std::string_view> args = c.args;
+        args.push_back("--json");
+        const Outcome r = run(args);
+        SCOPED_TRACE(r.out);
+        ASSERT_EQ(r.status, kDone);
+        const auto json = nlohmann::json::parse(r.out);
+        EXPECT_EQ(json["estate"], c.estate);
+        for (const auto& [key, exact] : c.exact) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ(json["amounts"][key]["exact"], exact);
+        }
+    }
+}
+
+TEST(Output, JsonRowsWithoutMoney) {
+    const auto json = nlohmann::json::parse(run({"--json", "zawj", "--estate", "100", "--debts", "150"}).out);
+    EXPECT_EQ(json["rows"][0]["parts"], "2\\1");
+    EXPECT_TRUE(json["rows"][0]["money"].is_null());
 }
 
 TEST(Output, WorkedExamplesOfTheReturnAndTheIncrease) {

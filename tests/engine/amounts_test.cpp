@@ -1,5 +1,5 @@
-// Reading the amounts of the estate and of the bequest as typed: whole
-// numbers in the 32-bit range, in Western or either Arabic digit set.
+// Reading the amounts of the estate, the debts and the bequest as typed:
+// whole numbers in the 32-bit range, in Western or either Arabic digit set.
 #include "amounts.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +58,46 @@ TEST(Amounts, ParseWholeNumber) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(parseWholeNumber(c.text), c.value);
+    }
+}
+
+TEST(Amounts, ReadEstateDebtsAndBequest) {
+    const std::string kUnreadable(kAmountUnreadable), kNegative(kAmountNegative),
+        kExceeds(kBequestExceedsEstate);
+    using enum AmountField;
+    const struct {
+        const char* name;
+        const char* estate;
+        const char* debts;
+        const char* bequest;
+        std::optional<EstateAmounts> amounts;
+        AmountField refused;
+        std::string message;
+        // clang-format off
+    } kCases[] = {
+        {"all three", "1000", "100", "300", EstateAmounts{1000, 100, 300}, estate, ""},
+        {"in Arabic digits", "٥٠٠", "۱۰", "٠", EstateAmounts{500, 10, 0}, estate, ""},
+        {"debts above the estate", "100", "300", "0", EstateAmounts{100, 300, 0}, estate, ""},
+        {"bequest equal to the estate", "100", "50", "100", EstateAmounts{100, 50, 100}, estate, ""},
+        {"unreadable estate", "abc", "0", "0", std::nullopt, estate, kUnreadable},
+        {"unreadable debts", "100", "12.5", "0", std::nullopt, debts, kUnreadable},
+        {"empty debts", "100", "", "0", std::nullopt, debts, kUnreadable},
+        {"debts out of range", "100", "2147483648", "0", std::nullopt, debts, kUnreadable},
+        {"negative debts", "100", "-1", "0", std::nullopt, debts, kNegative},
+        {"unreadable bequest", "100", "0", "x", std::nullopt, bequest, kUnreadable},
+        {"negative bequest", "100", "0", "-5", std::nullopt, bequest, kNegative},
+        {"the estate is read first", "-1", "abc", "abc", std::nullopt, estate, kNegative},
+        {"then the debts", "10", "-1", "abc", std::nullopt, debts, kNegative},
+        {"bequest above the estate", "100", "0", "300", std::nullopt, bequest, kExceeds},
+        {"debts do not lift the limit", "100", "50", "101", std::nullopt, bequest, kExceeds},
+    };
+    // clang-format on
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const EstateAmountsReading r = readEstateAmounts(c.estate, c.debts, c.bequest);
+        EXPECT_EQ(r.amounts, c.amounts);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.refused, c.refused);
     }
 }
 

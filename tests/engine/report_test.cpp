@@ -117,6 +117,31 @@ TEST(ReportRows, EveryLabelCountAndSlotInOrder) {
     expectRows(reportRows(h, state, 1000), third);
 }
 
+TEST(ReportRows, MoneyOfTheNetAfterDebtsAndBequest) {
+    // 1000 less debts of 100 less a third of the rest: 600 to a son and a
+    // daughter, 400 and 200.
+    const HeirSelection h = heirs("ibn bint");
+    expectRows(reportRows(h, calcule(h), settle({1000, 100, 500}, false)),
+               {{"الابن", 1, "3\\2", 400}, {"البنت", 1, "3\\1", 200}});
+    // A net of 2000/3: 4000/9 and 2000/9, each rounded by itself.
+    expectRows(reportRows(h, calcule(h), settle({1000, 0, 600}, false)),
+               {{"الابن", 1, "3\\2", 444}, {"البنت", 1, "3\\1", 222}});
+}
+
+TEST(ReportRows, DebtsAboveTheEstateLeaveThePartsWithoutMoney) {
+    const HeirSelection h = heirs("zawj okht1 nokht1=2");
+    const std::vector<ReportRow> rows = reportRows(h, calcule(h), settle({1000, 1001, 0}, false));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].partsText(), "7\\2");
+    EXPECT_EQ(rows[0].money, std::nullopt);
+    EXPECT_EQ(rows[1].money, std::nullopt);
+    // The saved file keeps its form; the money cell is empty.
+    EXPECT_EQ(reportText(rows, "\n"),
+              "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة\n"
+              "*  |  الأخت الشقيقة  |  2  |  7\\2  |  \n"
+              "*  |  الزوج  |  1  |  7\\3  |  \n");
+}
+
 TEST(ReportRows, ZeroAndNegativePartsGetNoRow) {
     ShareState state;
     state.base = 6;
