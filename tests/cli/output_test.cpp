@@ -101,9 +101,10 @@ TEST(Output, WorkedExamplesOfTheReturnAndTheIncrease) {
         {{"zawj", "om", "bint"}, 16, {{"البنت", 1, "16\\9"}, {"الأم", 1, "16\\3"}, {"الزوج", 1, "16\\4"}}},
         {{"bint", "okht1=3"}, 6, {{"البنت", 1, "6\\3"}, {"الأخت الشقيقة", 3, "6\\1"}}},
         {{"zawja=4", "ibnakh1"}, 16, {{"الزوجة", 4, "16\\1"}, {"ابن الأخ الشقيق", 1, "16\\12"}}},
-        // The sister's remainder is negative: her slot holds -1 and gives no row.
+        // Nothing is left for the sister after the increase: her slot holds 0
+        // and gives no row.
         {{"zawj", "bint=2", "om", "okht1"}, 13,
-         {{"البنت", 2, "13\\4"}, {"الأم", 1, "13\\2"}, {"الزوج", 1, "13\\3"}}, -1},
+         {{"البنت", 2, "13\\4"}, {"الأم", 1, "13\\2"}, {"الزوج", 1, "13\\3"}}, 0},
     };
     // clang-format on
     for (const Case& c : cases) {
