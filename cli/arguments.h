@@ -23,6 +23,7 @@ struct CalculatorRequest {
     HeirSelection heirs;
     std::int64_t estate = 0;                // the estate less the bequest
     bool json = false;                      // print one JSON object instead of the report text
+    bool explain = false;                   // print the worked solution after the report
     std::optional<std::string> exportPath;  // also save the report text file here
     bool help = false;                      // print the help and nothing else
 };

@@ -6,8 +6,8 @@ namespace qismator::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(Usage: qismator-calc [--estate TEXT] [--bequest TEXT] [--json] [--export FILE]
-                     [--count NAME=N]... KEY[=N]...
+    R"(Usage: qismator-calc [--estate TEXT] [--bequest TEXT] [--json] [--explain]
+                     [--export FILE] [--count NAME=N]... KEY[=N]...
 
 Divides an estate among the heirs named by their keys, under the rules of
 Islamic inheritance law, and prints the report: for each kind of heir who
@@ -22,7 +22,11 @@ base ("base\parts") and the money of each one.
                   mother to a sixth
   --estate TEXT   the amount of the estate, a whole number (default 0)
   --bequest TEXT  the amount of a bequest to non-heirs (default 0)
-  --json          prints one JSON object: base, every share, estate, rows
+  --json          prints one JSON object: base, every share, estate, rows,
+                  and the worked solution
+  --explain       prints the worked solution after the report: each heir's
+                  share and its reason, the base, the increase or the return,
+                  the correction, and each heir's parts
   --export FILE   also saves the report as a text file, lines ending in CR LF
   --help          prints this help
 

@@ -6,6 +6,8 @@
 #include "json_report.h"
 #include "replace_file.h"
 #include "report.h"
+#include "solution.h"
+#include "solution_text.h"
 
 namespace qismator::cli {
 namespace {
@@ -37,10 +39,18 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
                 return kExportFailed;
             }
         }
-        if (request.json)
-            out << jsonReport(state, request.estate, rows).dump(2) << '\n';
-        else
+        if (request.json) {
+            nlohmann::ordered_json report = jsonReport(state, request.estate, rows);
+            report["solution"] = jsonSolution(solve(request.heirs));
+            out << report.dump(2) << '\n';
+        } else {
             out << reportText(rows, "\n");
+            if (request.explain) {
+                out << '\n';
+                for (const std::string& line : solutionLines(solve(request.heirs), request.estate))
+                    out << line << '\n';
+            }
+        }
     } catch (const TooLargeError& tooLarge) {
         err << kProgram << tooLarge.what() << '\n';
         return kNumbersTooLarge;

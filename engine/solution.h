@@ -67,15 +67,15 @@ enum class NamedCase { none, umariyyaWithHusband, umariyyaWithWife, minbariyya, 
 
 struct Solution {
     std::vector<SolutionLine> heirs;
-    Parts asl = 1;             // the base before any increase, return or correction
-    std::optional<Parts> awl;  // the raised base, when the shares add up to more than the whole
-    bool radd = false;         // a surplus was returned to the holders of fixed shares
-    Parts raddBase = 0;        // the base after the return, when there was one
+    Parts asl = 1;                         // the base before any increase, return or correction
+    std::optional<Parts> awl;              // the raised base, when the shares add up to more than the whole
+    bool radd = false;                     // a surplus was returned to the holders of fixed shares
+    Parts raddBase = 0;                    // the base after the return, when there was one
     std::vector<std::string_view> raddTo;  // the keys the surplus was returned to
     std::vector<Correction> corrections;   // the lines that needed the base multiplied
     Parts multiplier = 1;                  // the correction: the base times this
     Parts corrected = 1;                   // the base after the correction
-    Parts unassigned = 0;      // parts of the corrected base that go to no listed heir
+    Parts unassigned = 0;                  // parts of the corrected base that go to no listed heir
     NamedCase namedCase = NamedCase::none;
 };
 

@@ -28,6 +28,15 @@ TEST(Output, ReportTextWithLineFeeds) {
                          "*  |  الزوج  |  1  |  7\\3  |  429\n");
 }
 
+TEST(Output, ExplainPrintsTheWorkedSolutionAfterTheReport) {
+    const Outcome r = run({"zawj", "okht1=2", "--estate", "1000", "--explain"});
+    EXPECT_EQ(r.status, kDone);
+    const std::string report = run({"zawj", "okht1=2", "--estate", "1000"}).out;
+    ASSERT_TRUE(r.out.starts_with(report + "\nالحل\n"));
+    EXPECT_NE(r.out.find("عالت المسألة من 6 إلى 7"), std::string::npos);
+    EXPECT_TRUE(r.out.ends_with("الزوج: 3 من 7، ونصيبه من التركة 429\n"));
+}
+
 TEST(Output, NobodyGivesTheHeadingAlone) { EXPECT_EQ(run({}).out, kHeadingLine + "\n"); }
 
 TEST(Output, Json) {
@@ -77,7 +86,41 @@ TEST(Output, Json) {
       "parts": "4\\1",
       "money": 2
     }
-  ]
+  ],
+  "solution": {
+    "asl": 6,
+    "awl": null,
+    "radd": true,
+    "corrected": 4,
+    "heirs": [
+      {
+        "key": "bint",
+        "count": 1,
+        "status": "fixed",
+        "fraction": "1/2",
+        "excluded_by": null,
+        "reason": "النصف لانفرادها وعدم وجود من يعصبها",
+        "parts": 3,
+        "per_head": 3
+      },
+      {
+        "key": "om",
+        "count": 1,
+        "status": "fixed",
+        "fraction": "1/6",
+        "excluded_by": null,
+        "reason": "السدس لوجود الفرع الوارث",
+        "parts": 1,
+        "per_head": 1
+      }
+    ],
+    "case": null,
+    "radd_base": 4,
+    "radd_to": [
+      "bint",
+      "om"
+    ]
+  }
 }
 )");
 }
