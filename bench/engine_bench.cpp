@@ -12,6 +12,7 @@
 #include "calcule.h"
 #include "report.h"
 #include "report_amounts.h"
+#include "solution.h"
 #include "textbook_cases.h"
 
 namespace {
@@ -98,6 +99,19 @@ BENCHMARK(calculeAndReport)->Unit(benchmark::kMicrosecond);
 
 void textbookCases(benchmark::State& state) { calculeAndReportEach(state, textbook()); }
 BENCHMARK(textbookCases)->Unit(benchmark::kMicrosecond);
+
+// The worked solution of each selection, apart from the report.
+void solutionOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const HeirSelection& h : selections()) {
+            Solution solution = solve(h);
+            benchmark::DoNotOptimize(solution.heirs.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    perSelection(state, selections().size());
+}
+BENCHMARK(solutionOnly)->Unit(benchmark::kMicrosecond);
 
 // The engine alone, for comparison.
 void calculeOnly(benchmark::State& state) {

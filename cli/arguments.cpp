@@ -45,6 +45,10 @@ private:
             if (inlineValue) refuse(quoted(arg) + ": --json takes no value");
             once(name);
             request_.json = true;
+        } else if (name == "--explain") {
+            if (inlineValue) refuse(quoted(arg) + ": --explain takes no value");
+            once(name);
+            request_.explain = true;
         } else if (name == "--estate") {
             once(name);
             estateText_ = value(name, inlineValue);

@@ -25,6 +25,7 @@ struct CalculatorRequest {
     EstateAmounts amounts;                  // the estate, the debts and the bequest
     bool bequestConsent = false;            // the heirs allow a bequest above one third
     bool json = false;                      // print one JSON object instead of the report text
+    bool explain = false;                   // print the worked solution after the report
     std::optional<std::string> exportPath;  // also save the report text file here
     bool help = false;                      // print the help and nothing else
 };

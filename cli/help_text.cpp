@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     R"(Usage: qismator-calc [--estate TEXT] [--debts TEXT] [--bequest TEXT]
-                     [--bequest-consent] [--json] [--export FILE]
+                     [--bequest-consent] [--json] [--explain] [--export FILE]
                      [--count NAME=N]... KEY[=N]...
 
 Divides an estate among the heirs named by their keys, under the rules of
@@ -38,7 +38,11 @@ of what the debts leave, and the heirs divide the rest.
                   the heirs consent to a bequest above one third: it is paid
                   as far as the debts leave; without this, one third is paid
   --json          prints one JSON object: base, every share, estate (the net
-                  for the heirs, rounded), rows, amounts
+                  for the heirs, rounded), rows, amounts, and the worked
+                  solution
+  --explain       prints the worked solution after the report: each heir's
+                  share and its reason, the base, the increase or the return,
+                  the correction, and each heir's parts
   --export FILE   also saves the report as a text file, lines ending in CR LF
   --help          prints this help
 

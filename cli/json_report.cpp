@@ -1,5 +1,7 @@
 #include "json_report.h"
 
+#include "solution_text.h"
+
 namespace qismator::cli {
 namespace {
 
@@ -7,7 +9,42 @@ nlohmann::ordered_json amount(const Fraction& value) {
     return {{"exact", value.text()}, {"rounded", value.rounded()}};
 }
 
+// A number, or null when there is none.
+nlohmann::ordered_json numberOrNull(std::optional<Parts> n) {
+    return n ? nlohmann::ordered_json(*n) : nullptr;
+}
+
+nlohmann::ordered_json textOrNull(std::string_view text) {
+    return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
+}
+
 }  // namespace
+
+nlohmann::ordered_json jsonSolution(const Solution& solution) {
+    nlohmann::ordered_json heirs = nlohmann::ordered_json::array();
+    for (const SolutionLine& line : solution.heirs) {
+        nlohmann::ordered_json heir;
+        heir["key"] = line.key;
+        heir["count"] = line.count;
+        heir["status"] = statusName(line.status);
+        heir["fraction"] = line.fraction ? nlohmann::ordered_json(line.fraction->text()) : nullptr;
+        heir["excluded_by"] = textOrNull(line.excludedBy);
+        heir["reason"] = line.reason;
+        heir["parts"] = line.parts;
+        heir["per_head"] = line.perHead;
+        heirs.push_back(std::move(heir));
+    }
+    nlohmann::ordered_json out;
+    out["asl"] = solution.asl;
+    out["awl"] = numberOrNull(solution.awl);
+    out["radd"] = solution.radd;
+    out["corrected"] = solution.corrected;
+    out["heirs"] = std::move(heirs);
+    out["case"] = textOrNull(namedCaseName(solution.namedCase));
+    out["radd_base"] = numberOrNull(solution.radd ? std::optional<Parts>(solution.raddBase) : std::nullopt);
+    out["radd_to"] = solution.raddTo;
+    return out;
+}
 
 nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& amounts,
                                   const std::vector<ReportRow>& rows) {

@@ -11,6 +11,13 @@
 // divided among the heirs (the net, rounded); "rows" are the report's rows,
 // with "money" null when the debts leave nothing; "amounts" are the lines
 // below the rows, each exact ("2000/3") and rounded as the money is.
+//
+// The worked solution, under "solution" beside them:
+//
+//   {"asl": 6, "awl": 7, "radd": false, "corrected": 7,
+//    "heirs": [{"key": "zawj", "count": 1, "status": "fixed", "fraction": "1/2",
+//               "excluded_by": null, "reason": "…", "parts": 3, "per_head": 3}, ...],
+//    "case": null, "radd_base": null, "radd_to": []}
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -19,8 +26,11 @@
 #include "report.h"
 #include "report_amounts.h"
 #include "share_state.h"
+#include "solution.h"
 
 namespace qismator::cli {
+
+nlohmann::ordered_json jsonSolution(const Solution& solution);
 
 nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& amounts,
                                   const std::vector<ReportRow>& rows);

@@ -7,6 +7,8 @@
 #include "replace_file.h"
 #include "report.h"
 #include "report_amounts.h"
+#include "solution.h"
+#include "solution_text.h"
 
 namespace qismator::cli {
 namespace {
@@ -51,10 +53,19 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
                 return kExportFailed;
             }
         }
-        if (request.json)
-            out << jsonReport(state, amounts, rows).dump(2) << '\n';
-        else
+        if (request.json) {
+            nlohmann::ordered_json report = jsonReport(state, amounts, rows);
+            report["solution"] = jsonSolution(solve(request.heirs));
+            out << report.dump(2) << '\n';
+        } else {
             out << reportWithAmounts(rows, amounts, request.amounts);
+            if (request.explain) {
+                const std::optional<Fraction> net =
+                    settlement.debtsCovered ? std::optional(settlement.net) : std::nullopt;
+                out << '\n';
+                for (const std::string& line : solutionLines(solve(request.heirs), net)) out << line << '\n';
+            }
+        }
     } catch (const TooLargeError& tooLarge) {
         err << kProgram << tooLarge.what() << '\n';
         return kNumbersTooLarge;

@@ -33,6 +33,10 @@ struct RunFlags {
 // returns the final state.
 ShareState calcule(const HeirSelection& heirs);
 
+// Whether two or more brothers and sisters, of any kinds, reduce the mother
+// to a sixth: every kind ticked or entered counts, whether or not it inherits.
+bool siblingsReduceTheMother(const HeirSelection& heirs);
+
 // The three phases, in the order calcule runs them on one state.
 void fixedShares(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
 void commonBaseAndResiduaries(const HeirSelection& heirs, ShareState& state, RunFlags& flags);

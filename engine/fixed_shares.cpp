@@ -19,9 +19,12 @@ void halfOrTwoThirds(ShareState& state, Slot k, bool single) {
         give(state, k, 2, 3);
 }
 
-// How many brothers and sisters of every kind the mother counts: each kind
-// that is ticked or that the user entered, with its number.
-int siblingsOfTheDeceased(const HeirSelection& h) {
+}  // namespace
+
+// Siblings reduce the mother even when they do not inherit themselves, so
+// every kind that is ticked or that the user entered counts with its number;
+// a count above one is read even when its heir is off.
+bool siblingsReduceTheMother(const HeirSelection& h) {
     int siblings = 0;
     const auto add = [&](bool ticked, bool entered, int count) {
         if (ticked || entered) siblings += count;
@@ -31,10 +34,9 @@ int siblingsOfTheDeceased(const HeirSelection& h) {
     add(h.okht1, h.entered.okht1, h.nokht1);
     add(h.okht2, h.entered.okht2, h.nokht2);
     add(h.akh3, h.entered.akh3, h.nakh3);
-    return siblings;
+    const bool severalOfOneKind = h.nakh3 > 1 || h.nokht1 > 1 || h.nokht2 > 1 || h.nakh1 > 1 || h.nakh2 > 1;
+    return siblings >= 2 || severalOfOneKind;
 }
-
-}  // namespace
 
 void fixedShares(const HeirSelection& h, ShareState& state, RunFlags& flags) {
     flags = RunFlags{};
@@ -73,13 +75,9 @@ void fixedShares(const HeirSelection& h, ShareState& state, RunFlags& flags) {
 
     // 6. Mother: a sixth beside descendants or two or more siblings, else a
     //    third; beside the father and a spouse, a third of what the spouse
-    //    leaves. Siblings reduce the mother even when they do not inherit
-    //    themselves, so every kind the user entered counts, and a count above
-    //    one is read even when its heir is off.
+    //    leaves.
     if (h.om) {
-        const bool severalOfOneKind =
-            h.nakh3 > 1 || h.nokht1 > 1 || h.nokht2 > 1 || h.nakh1 > 1 || h.nakh2 > 1;
-        if (siblingsOfTheDeceased(h) >= 2 || severalOfOneKind || descendant) {
+        if (siblingsReduceTheMother(h) || descendant) {
             give(state, slot::om, 1, 6);
         } else {
             give(state, slot::om, 1, 3);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "report_order.h"
+
 namespace qismator {
 
 const std::array<std::string_view, 4> kReportHeadings = {"الوريث", "عدد الورثة من جنس واحد",
@@ -31,38 +33,15 @@ namespace {
 // net: the amount divided, or none when there is nothing to divide.
 std::vector<ReportRow> rowsDividing(const HeirSelection& h, const ShareState& st,
                                     const std::optional<Fraction>& net) {
-    using namespace slot;
     std::vector<ReportRow> rows;
-    // Only those who receive something get a row, in this fixed order.
-    auto add = [&](std::string_view label, Parts share, int count) {
-        if (share <= 0) return;
+    // Only those who receive something get a row, in the fixed order.
+    for (const ReportKind& kind : reportKinds()) {
+        const Parts share = partsOf(kind, st);
+        if (share <= 0) continue;
         std::optional<std::int64_t> money;
         if (net) money = moneyOf(share, *net, st.base);
-        rows.push_back({label, count, st.base, share, money});
-    };
-    add("الابن", st[ibn], h.Nibn);
-    add("البنت", st[bint], h.nbint);
-    add("الأب", checkedAdd(st[ab2], st[ab]), 1);
-    add("الجد", checkedAdd(st[jad2], st[jad]), 1);
-    add("الأم", st[om], 1);
-    add("الجدة", st[jada], h.njada);
-    if (h.f1_ibnibn) add("ابن الابن", st[ibnibn], h.nibnibn);
-    if (h.f1_ibnibn2) add("ابن ابن الابن", st[ibnibn], h.nibnibn);
-    add("بنت الابن", st[bintibn1], h.f3_nbintibn1);
-    add("بنت ابن الابن", st[bintibn2], h.f3_nbintibn2);
-    add("الأخ الشقيق", st[akh1], h.nakh1);
-    add("الأخت الشقيقة", st[okht1], h.nokht1);
-    add("الأخ لأب", st[akh2], h.nakh2);
-    add("الأخت لأب", st[okht2], h.nokht2);
-    add("الزوج", st[zawj], 1);
-    add("الزوجة", st[zawja], h.nzawja);
-    add("الأخ لأم أو الأخت", st[akh3], h.nakh3);
-    add("ابن الأخ الشقيق", st[ibnakh1], h.nibnakh1);
-    add("ابن الأخ لأب", st[ibnakh2], h.nibnakh2);
-    add("العم الشقيق وإلا فالعم لأب", st[am1], h.nam1);
-    add("ابن العم الشقيق وإلا فابن العم لأب", st[ibnam1], h.nibnam1);
-    add("عم الأب الشقيق وإلا فعم الأب لأب", st[am2], h.nam2);
-    add("ابن عم الأب الشقيق وإلا فابن عم الأب لأب", st[ibnam2], h.nibnam2);
+        rows.push_back({reportLabel(kind, h), countOf(kind, h), st.base, share, money});
+    }
     return rows;
 }
 

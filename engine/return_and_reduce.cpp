@@ -1,5 +1,6 @@
 // Last phase: sisters beside daughters, the return of a surplus, the
 // increase, the share of each head, and the reduction to lowest terms.
+#include <algorithm>
 #include <numeric>
 #include <type_traits>
 
@@ -10,16 +11,13 @@ namespace qismator {
 using namespace slot;
 
 // With no male residuary, full (failing them paternal) sisters beside a
-// female descendant take what the fixed shares leave.
+// female descendant take what the fixed shares leave; when the fixed shares
+// leave nothing, or rise above the whole, they take nothing.
 void sistersTakeRemainder(const HeirSelection& h, ShareState& state, RunFlags& flags) {
     if (!h.null1 || h.ab2 || h.jad2 || !(h.bint || h.bintibn)) return;
-    if (h.okht1) {
-        state[okht1] = state.remainder;
-        flags.sisterTookRemainder = true;
-    } else if (h.okht2) {
-        state[okht2] = state.remainder;
-        flags.sisterTookRemainder = true;
-    }
+    if (!h.okht1 && !h.okht2) return;
+    state[h.okht1 ? okht1 : okht2] = std::max(state.remainder, Parts{0});
+    flags.sisterTookRemainder = true;
 }
 
 // With no residuary, the surplus goes back to the holders of fixed shares in

@@ -130,6 +130,7 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"om", "--export"}, {"--export", "needs a value"}},
         {{"--frob"}, {"\"--frob\"", "unknown option"}},
         {{"--json=yes"}, {"\"--json=yes\""}},
+        {{"--explain=no"}, {"\"--explain=no\""}},
         {{"--estate", "12.5"}, {"--estate \"12.5\": " + unreadable}},
         {{"--estate", "abc", "--bequest", "xyz"}, {"--estate \"abc\": " + unreadable}},
         {{"--estate", "2147483648"}, {"--estate \"2147483648\": " + unreadable}},

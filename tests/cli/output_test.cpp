@@ -37,6 +37,15 @@ TEST(Output, ReportTextWithLineFeeds) {
                          "فرق التقريب: 1\n");
 }
 
+TEST(Output, ExplainPrintsTheWorkedSolutionAfterTheReport) {
+    const Outcome r = run({"zawj", "okht1=2", "--estate", "1000", "--explain"});
+    EXPECT_EQ(r.status, kDone);
+    const std::string report = run({"zawj", "okht1=2", "--estate", "1000"}).out;
+    ASSERT_TRUE(r.out.starts_with(report + "\nالحل\n"));
+    EXPECT_NE(r.out.find("عالت المسألة من 6 إلى 7"), std::string::npos);
+    EXPECT_TRUE(r.out.ends_with("الزوج: 3 من 7، ونصيبه من التركة 429\n"));
+}
+
 TEST(Output, WithoutAmountsTheRowsAlone) {
     EXPECT_EQ(run({}).out, kHeadingLine + "\n");
     EXPECT_EQ(run({"zawj", "--estate", "0"}).out, kHeadingLine + "\n*  |  الزوج  |  1  |  2\\1  |  0\n");
@@ -154,6 +163,40 @@ TEST(Output, Json) {
       "exact": "0",
       "rounded": 0
     }
+  },
+  "solution": {
+    "asl": 6,
+    "awl": null,
+    "radd": true,
+    "corrected": 4,
+    "heirs": [
+      {
+        "key": "bint",
+        "count": 1,
+        "status": "fixed",
+        "fraction": "1/2",
+        "excluded_by": null,
+        "reason": "النصف لانفرادها وعدم وجود من يعصبها",
+        "parts": 3,
+        "per_head": 3
+      },
+      {
+        "key": "om",
+        "count": 1,
+        "status": "fixed",
+        "fraction": "1/6",
+        "excluded_by": null,
+        "reason": "السدس لوجود الفرع الوارث",
+        "parts": 1,
+        "per_head": 1
+      }
+    ],
+    "case": null,
+    "radd_base": 4,
+    "radd_to": [
+      "bint",
+      "om"
+    ]
   }
 }
 )");
@@ -220,9 +263,10 @@ TEST(Output, WorkedExamplesOfTheReturnAndTheIncrease) {
         {{"zawj", "om", "bint"}, 16, {{"البنت", 1, "16\\9"}, {"الأم", 1, "16\\3"}, {"الزوج", 1, "16\\4"}}},
         {{"bint", "okht1=3"}, 6, {{"البنت", 1, "6\\3"}, {"الأخت الشقيقة", 3, "6\\1"}}},
         {{"zawja=4", "ibnakh1"}, 16, {{"الزوجة", 4, "16\\1"}, {"ابن الأخ الشقيق", 1, "16\\12"}}},
-        // The sister's remainder is negative: her slot holds -1 and gives no row.
+        // Nothing is left for the sister after the increase: her slot holds 0
+        // and gives no row.
         {{"zawj", "bint=2", "om", "okht1"}, 13,
-         {{"البنت", 2, "13\\4"}, {"الأم", 1, "13\\2"}, {"الزوج", 1, "13\\3"}}, -1},
+         {{"البنت", 2, "13\\4"}, {"الأم", 1, "13\\2"}, {"الزوج", 1, "13\\3"}}, 0},
     };
     // clang-format on
     for (const Case& c : cases) {

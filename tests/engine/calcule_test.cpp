@@ -63,7 +63,7 @@ TEST(Calcule, WorkedExamplesStepByStep) {
          {{4, 96, {{zawja, 6}, {ibnakh1, 72}}}}, 16, {{zawja, 1}, {ibnakh1, 12}}},
         {"husband, two daughters, mother and a full sister", "zawj bint nbint=2 om okht1", 432, 468, -36,
          {{bint, 288}, {om, 72}, {zawj, 108}}, true,
-         {{1, 432, {{okht1, -36}}}, {3, 468, {}}}, 13, {{zawj, 3}, {bint, 4}, {om, 2}, {okht1, -1}}},
+         {{1, 432, {{okht1, 0}}}, {3, 468, {}}}, 13, {{zawj, 3}, {bint, 4}, {om, 2}}},
     };
     // clang-format on
     for (const auto& c : kCases) {
@@ -146,6 +146,8 @@ TEST(Calcule, FinalShares) {
          {{bint, 8}, {jada, 1}}},
         {"19 daughters and 38 grandmothers: the common 19 goes too", "bint nbint=19 jada njada=38", 190,
          {{bint, 8}, {jada, 1}}},
+        {"lowest terms: sisters who take nothing after an increase leave no factor behind",
+         "zawj bint nbint=2 om okht1 nokht1=2", 13, {{zawj, 3}, {bint, 4}, {om, 2}}},
         {"lowest terms: son's daughters, grandmother and sisters share a factor of 19",
          "bintibn f3.bintibn1 f3.nbintibn1=19 jada okht1 nokht1=38", 228, {{bintibn1, 8}, {jada, 38}, {okht1, 1}}},
         // 97 wives and 89 son's daughters take the base past 2^36 before the
@@ -165,7 +167,7 @@ TEST(Calcule, FinalShares) {
         {"sisters beside a daughter: the paternal half-sister excludes the full brother's son", "bint okht2 ibnakh1",
          2, {{bint, 1}, {okht2, 1}}},
         {"sisters beside daughters after an increase: neither the sister nor the half-brother takes anything",
-         "zawj bint nbint=2 om okht1 akh2", 13, {{zawj, 3}, {bint, 4}, {om, 2}, {okht1, -1}}},
+         "zawj bint nbint=2 om okht1 akh2", 13, {{zawj, 3}, {bint, 4}, {om, 2}}},
 
         // The son's son's son is a generation below the son's daughters and
         // leaves them their fixed share.

@@ -1,9 +1,10 @@
 // Properties that every calculation must keep, checked over many random
-// selections: a share of one member never goes negative except a sister's
-// beside a female descendant, the result is in lowest terms, and where
-// anyone takes the rest of the estate the parts of all heirs fill the base.
+// selections: a share of one member never goes negative, the result is in
+// lowest terms, and where anyone takes the rest of the estate the parts of
+// all heirs fill the base.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <numeric>
@@ -14,6 +15,8 @@
 #include "case_text.h"
 #include "lawful_selection.h"
 #include "report.h"
+#include "report_order.h"
+#include "solution.h"
 
 namespace qismator {
 namespace {
@@ -55,6 +58,12 @@ public:
         h.f3_bintibn1 = oneIn(2);
         h.f3_bintibn2 = oneIn(2);
         for (const CountInfo& c : kCounts) h.*c.count = count();
+        // Now and then a sibling kind entered and cleared again.
+        for (bool HeirSelection::EnteredSiblings::*kind :
+             {&HeirSelection::EnteredSiblings::akh1, &HeirSelection::EnteredSiblings::akh2,
+              &HeirSelection::EnteredSiblings::okht1, &HeirSelection::EnteredSiblings::okht2,
+              &HeirSelection::EnteredSiblings::akh3})
+            h.entered.*kind = oneIn(8);
         return h;
     }
 
@@ -87,10 +96,8 @@ TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
         ASSERT_NO_THROW(returnIncreaseAndReduce(h, state, flags)) << testing::selectionText(h);
 
         bool ok = state.base >= 1;
-        // Only a sister who took a negative remainder beside a female
-        // descendant is left below zero; she gets no row.
-        for (int k = 0; k < kSlotCount; ++k)
-            if (state.share[k] < 0 && !((k == okht1 || k == okht2) && flags.sisterTookRemainder)) ok = false;
+        for (Parts s : state.share)
+            if (s < 0) ok = false;
         Parts common = state.base;
         for (Parts s : state.share) common = std::gcd(common, s);
         if (common != 1) ok = false;
@@ -120,6 +127,44 @@ TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
                                   << " x " << headsOf(h, k);
             return;
         }
+    }
+}
+
+// The worked solution ends on the engine's own answer: every heir's parts
+// per person over the corrected base are the report's parts over its base,
+// the base of the problem is a multiple of every fixed share's denominator,
+// and the lines' parts with what goes to nobody fill the corrected base.
+TEST(RandomSelections, TheSolutionEndsOnTheEnginesFractions) {
+    Draw draw;
+    for (int i = 0; i < 50000; ++i) {
+        const HeirSelection given = draw.selection();
+        const ShareState state = calcule(given);
+        const Solution solution = solve(given);
+        const std::string shown = testing::selectionText(given);
+
+        Parts filled = solution.unassigned;
+        std::vector<std::string_view> listed;
+        for (const SolutionLine& line : solution.heirs) {
+            SCOPED_TRACE(shown + ": " + std::string(line.key));
+            const auto& kind = *std::find_if(reportKinds().begin(), reportKinds().end(),
+                                             [&](const ReportKind& k) { return k.key == line.key; });
+            const Parts engine = partsOf(kind, state);
+            if (line.perHead > 0)
+                ASSERT_EQ(line.perHead * state.base, engine * solution.corrected);
+            else
+                ASSERT_LE(engine, 0);
+            if (line.fraction) ASSERT_EQ(solution.asl % line.fraction->denominator, 0);
+            ASSERT_EQ(line.status == HeirStatus::excluded, !line.excludedBy.empty());
+            ASSERT_FALSE(line.reason.empty());
+            filled += line.parts;
+            listed.push_back(line.key);
+        }
+        // Everyone with a share has a line.
+        for (const ReportKind& kind : reportKinds())
+            if (partsOf(kind, state) > 0)
+                ASSERT_NE(std::find(listed.begin(), listed.end(), kind.key), listed.end())
+                    << shown << ": " << kind.key;
+        ASSERT_EQ(filled, solution.corrected) << shown;
     }
 }
 

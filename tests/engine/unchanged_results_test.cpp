@@ -4,6 +4,7 @@
 // must still give the same fraction of the estate to every heir.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,8 +49,9 @@ TEST(UnchangedResults, EveryOtherSelectionKeepsItsFractions) {
         for (std::string word; before >> word;) {
             const std::size_t equals = word.find('=');
             for (int k = 0; k < kSlotCount; ++k)
+                // A sister's negative remainder after an increase was nothing.
                 if (kSlotNames[k] == word.substr(0, equals))
-                    oldShare[k] = std::stoll(word.substr(equals + 1));
+                    oldShare[k] = std::max(0LL, std::stoll(word.substr(equals + 1)));
         }
         const ShareState now = calcule(h);
         for (int k = 0; k < kSlotCount; ++k)

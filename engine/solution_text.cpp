@@ -1,0 +1,134 @@
+#include "solution_text.h"
+
+#include <initializer_list>
+
+#include "report.h"
+#include "solution_texts.h"
+
+namespace qismator {
+namespace {
+
+namespace text = solution_texts;
+
+// The template with %1, %2, ... replaced by the arguments in order.
+std::string fill(std::string_view pattern, std::initializer_list<std::string> args) {
+    std::string out(pattern);
+    int n = 1;
+    for (const std::string& arg : args) {
+        const std::string mark = "%" + std::to_string(n++);
+        if (const auto at = out.find(mark); at != std::string::npos) out.replace(at, mark.size(), arg);
+    }
+    return out;
+}
+
+std::string number(Parts n) { return std::to_string(n); }
+
+bool feminine(std::string_view key) {
+    return key == "bint" || key == "bintibn1" || key == "bintibn2" || key == "om" || key == "jada" ||
+           key == "okht1" || key == "okht2" || key == "zawja";
+}
+
+// "الأخت الشقيقة (2)", or the label alone for one person.
+std::string heirName(const SolutionLine& line) {
+    if (line.count <= 1) return std::string(line.label);
+    return fill(text::heirWithCount, {std::string(line.label), number(line.count)});
+}
+
+std::string_view labelOfKey(const Solution& s, std::string_view key) {
+    for (const SolutionLine& line : s.heirs)
+        if (line.key == key) return line.label;
+    return key;
+}
+
+std::string aslLine(const Solution& s) {
+    bool anyFixed = false, anyHeir = false;
+    for (const SolutionLine& line : s.heirs) {
+        anyFixed = anyFixed || line.fraction.has_value();
+        anyHeir = anyHeir || line.status == HeirStatus::fixed || line.status == HeirStatus::residuary;
+    }
+    if (anyFixed) return fill(text::aslOfFixedShares, {number(s.asl)});
+    if (anyHeir) return fill(text::aslOfHeads, {number(s.asl)});
+    return fill(text::aslOfNobody, {number(s.asl)});
+}
+
+std::string partsLine(const SolutionLine& line, Parts corrected, const std::optional<Fraction>& net) {
+    if (line.perHead <= 0) return fill(text::nothingReceived, {heirName(line)});
+    const bool female = feminine(line.key);
+    std::string out = fill(text::lineParts, {heirName(line), number(line.parts), number(corrected)});
+    if (line.count > 1)
+        out += fill(female ? text::perHeadFeminine : text::perHeadMasculine, {number(line.perHead)});
+    if (!net) return out;
+    const std::string money = number(moneyOf(line.perHead, *net, corrected));
+    if (line.count > 1)
+        out += fill(female ? text::moneyOfEachFeminine : text::moneyOfEachMasculine, {money});
+    else
+        out += fill(female ? text::moneyOfOneFeminine : text::moneyOfOneMasculine, {money});
+    return out;
+}
+
+std::string_view namedCaseNote(NamedCase named) {
+    switch (named) {
+        case NamedCase::umariyyaWithHusband:
+        case NamedCase::umariyyaWithWife: return text::umariyyaNote;
+        case NamedCase::minbariyya: return text::minbariyyaNote;
+        case NamedCase::mushtaraka: return text::mushtarakaNote;
+        case NamedCase::none: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string_view namedCaseName(NamedCase named) {
+    switch (named) {
+        case NamedCase::umariyyaWithHusband: return text::umariyyaWithHusband;
+        case NamedCase::umariyyaWithWife: return text::umariyyaWithWife;
+        case NamedCase::minbariyya: return text::minbariyya;
+        case NamedCase::mushtaraka: return text::mushtaraka;
+        case NamedCase::none: break;
+    }
+    return {};
+}
+
+std::vector<std::string> solutionLines(const Solution& s, std::int64_t net) {
+    return solutionLines(s, std::optional<Fraction>(net));
+}
+
+std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fraction>& net) {
+    std::vector<std::string> out{std::string(text::heading), std::string(text::heirsHeading)};
+    for (const SolutionLine& line : s.heirs)
+        out.push_back(fill(text::heirReason, {heirName(line), line.reason}));
+
+    out.push_back(aslLine(s));
+    if (s.awl) out.push_back(fill(text::awl, {number(s.asl), number(*s.awl)}));
+    if (s.radd) {
+        std::string names;
+        for (std::string_view key : s.raddTo) {
+            if (!names.empty()) names += text::listSeparator;
+            names += labelOfKey(s, key);
+        }
+        out.push_back(fill(text::radd, {names, number(s.raddBase)}));
+    }
+    if (s.unassigned > 0) {
+        bool spouseInherits = false;
+        for (const SolutionLine& line : s.heirs)
+            spouseInherits =
+                spouseInherits || ((line.key == "zawj" || line.key == "zawja") && line.perHead > 0);
+        out.push_back(std::string(spouseInherits ? text::restToDistantKindred : text::nobodyInherits));
+    }
+    for (const Correction& c : s.corrections)
+        out.push_back(fill(feminine(c.key) ? text::brokenPartsFeminine : text::brokenParts,
+                           {std::string(labelOfKey(s, c.key)), number(c.parts), number(c.heads)}));
+    if (s.multiplier > 1)
+        out.push_back(fill(text::correctedBy, {number(s.multiplier), number(s.corrected)}));
+    else
+        out.push_back(fill(text::noCorrection, {number(s.corrected)}));
+
+    out.push_back(std::string(text::partsHeading));
+    for (const SolutionLine& line : s.heirs) out.push_back(partsLine(line, s.corrected, net));
+    if (const std::string_view note = namedCaseNote(s.namedCase); !note.empty())
+        out.push_back(std::string(note));
+    return out;
+}
+
+}  // namespace qismator

@@ -1,0 +1,34 @@
+// The worked solution as lines of Arabic text, one step or heir a line, for
+// the report window, the printed page and the calculator's --explain:
+//
+//   الحل
+//   الورثة:
+//   الزوج: النصف لعدم وجود الفرع الوارث
+//   الأخت الشقيقة (2): الثلثان لتعددهن ...
+//   أصل المسألة 6، وهو أصغر عدد تنقسم عليه مقامات الفروض
+//   عالت المسألة من 6 إلى 7، لأن مجموع السهام أكثر من أصلها
+//   لا تحتاج المسألة إلى تصحيح، فتصح من 7
+//   السهام:
+//   الزوج: 3 من 7، ونصيبه من التركة 429
+//   الأخت الشقيقة (2): 4 من 7، لكل واحدة 2، ونصيب كل واحدة من التركة 286
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fraction.h"
+#include "solution.h"
+
+namespace qismator {
+
+// Each person's money is share × net ÷ base, rounded as the report rounds
+// it; with no net (the debts took everything) the lines give parts only.
+std::vector<std::string> solutionLines(const Solution& solution, const std::optional<Fraction>& net);
+std::vector<std::string> solutionLines(const Solution& solution, std::int64_t net);
+
+// The Arabic name of a classical case, or empty.
+std::string_view namedCaseName(NamedCase named);
+
+}  // namespace qismator

@@ -1,0 +1,144 @@
+// Every Arabic text of the worked solution: the reasons of the heirs' shares
+// and the words of its steps. Kept in one place so that they read alike
+// wherever the solution is shown, printed or exported.
+#pragma once
+
+#include <string_view>
+
+namespace qismator::solution_texts {
+
+// Spouses.
+inline constexpr std::string_view husbandHalf = "النصف لعدم وجود الفرع الوارث";
+inline constexpr std::string_view husbandQuarter = "الربع لوجود الفرع الوارث";
+inline constexpr std::string_view wifeQuarter = "الربع لعدم وجود الفرع الوارث";
+inline constexpr std::string_view wifeEighth = "الثمن لوجود الفرع الوارث";
+inline constexpr std::string_view sharedEqually = "، يقتسمنه بالتساوي";
+
+// The mother and the grandmothers.
+inline constexpr std::string_view motherSixthBesideDescendant = "السدس لوجود الفرع الوارث";
+inline constexpr std::string_view motherSixthBesideSiblings =
+    "السدس لوجود اثنين فأكثر من الإخوة، ولو لم يرثوا: ";
+inline constexpr std::string_view motherThird = "الثلث لعدم وجود الفرع الوارث واثنين فأكثر من الإخوة";
+inline constexpr std::string_view motherThirdOfWhatTheHusbandLeaves =
+    "ثلث الباقي بعد فرض الزوج، وهو سدس التركة";
+inline constexpr std::string_view motherThirdOfWhatTheWifeLeaves =
+    "ثلث الباقي بعد فرض الزوجة، وهو ربع التركة";
+inline constexpr std::string_view grandmotherSixth = "السدس لعدم وجود الأم";
+
+// The father and the grandfather.
+inline constexpr std::string_view fatherSixth = "السدس لوجود الفرع الوارث الذكر";
+inline constexpr std::string_view fatherSixthAndTheRest =
+    "السدس فرضا، والباقي تعصيبا لوجود الفرع الوارث الأنثى دون الذكر";
+inline constexpr std::string_view fatherTheRest = "الباقي تعصيبا لعدم وجود الفرع الوارث";
+inline constexpr std::string_view grandfatherSixth = "السدس لوجود الفرع الوارث الذكر وعدم وجود الأب";
+inline constexpr std::string_view grandfatherSixthAndTheRest =
+    "السدس فرضا، والباقي تعصيبا لوجود الفرع الوارث الأنثى دون الذكر وعدم وجود الأب";
+inline constexpr std::string_view grandfatherTheRest = "الباقي تعصيبا لعدم وجود الفرع الوارث والأب";
+
+// Daughters and agnatic granddaughters.
+inline constexpr std::string_view daughterHalf = "النصف لانفرادها وعدم وجود من يعصبها";
+inline constexpr std::string_view daughtersTwoThirds = "الثلثان لتعددهن وعدم وجود من يعصبهن";
+inline constexpr std::string_view sonsDaughterHalf = "النصف لانفرادها وعدم وجود البنت ومن يعصبها";
+inline constexpr std::string_view sonsDaughtersTwoThirds = "الثلثان لتعددهن وعدم وجود البنت ومن يعصبهن";
+inline constexpr std::string_view sonsDaughtersSixth = "السدس تكملة للثلثين مع البنت الواحدة";
+inline constexpr std::string_view grandsonsDaughterHalf =
+    "النصف لانفرادها وعدم وجود البنت وبنت الابن ومن يعصبها";
+inline constexpr std::string_view grandsonsDaughtersTwoThirds =
+    "الثلثان لتعددهن وعدم وجود البنت وبنت الابن ومن يعصبهن";
+inline constexpr std::string_view grandsonsDaughtersSixth =
+    "السدس تكملة للثلثين مع البنت الواحدة أو بنت الابن الواحدة";
+
+// Sisters.
+inline constexpr std::string_view fullSisterHalf =
+    "النصف لانفرادها وعدم وجود الفرع الوارث والأصل الوارث الذكر ومن يعصبها";
+inline constexpr std::string_view fullSistersTwoThirds =
+    "الثلثان لتعددهن وعدم وجود الفرع الوارث والأصل الوارث الذكر ومن يعصبهن";
+inline constexpr std::string_view halfSisterHalf =
+    "النصف لانفرادها وعدم وجود الفرع الوارث والأصل الوارث الذكر والأشقاء ومن يعصبها";
+inline constexpr std::string_view halfSistersTwoThirds =
+    "الثلثان لتعددهن وعدم وجود الفرع الوارث والأصل الوارث الذكر والأشقاء ومن يعصبهن";
+inline constexpr std::string_view halfSistersSixth = "السدس تكملة للثلثين مع الأخت الشقيقة الواحدة";
+
+// Maternal half-siblings.
+inline constexpr std::string_view maternalSiblingSixth =
+    "السدس لانفراده وعدم وجود الفرع الوارث والأصل الوارث الذكر";
+inline constexpr std::string_view maternalSiblingsThird =
+    "الثلث لتعددهم وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمونه بالتساوي ذكورهم وإناثهم";
+
+// Residuaries.
+inline constexpr std::string_view residuaryAlone = "عصبة بالنفس، يأخذ الباقي بعد الفروض";
+inline constexpr std::string_view residuaryWithFemales =
+    "عصبة بالنفس، يأخذ الباقي مع من يعصبهن من الإناث، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view daughterWithSon = "عصبة بالغير مع الابن، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view sonsDaughterWithGrandson =
+    "عصبة بالغير مع ابن الابن، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view sonsDaughterWithGreatGrandson =
+    "عصبة بالغير مع ابن ابن الابن إذ لم يبق لها فرض، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view grandsonsDaughterWithGreatGrandson =
+    "عصبة بالغير مع ابن ابن الابن، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view fullSisterWithBrother = "عصبة بالغير مع الأخ الشقيق، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view halfSisterWithBrother = "عصبة بالغير مع الأخ لأب، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view sisterWithDaughters =
+    "عصبة مع الغير مع البنت أو بنت الابن، تأخذ الباقي بعد الفروض";
+inline constexpr std::string_view sisterWithDaughtersNothingLeft =
+    "عصبة مع الغير مع البنت أو بنت الابن، ولم يبق بعد الفروض شيء";
+inline constexpr std::string_view residuaryNothingLeft = "عصبة، ولم يبق بعد الفروض شيء";
+inline constexpr std::string_view fullBrotherInTheSharedCase =
+    "عصبة، ولم يبق بعد الفروض شيء، ولا يشارك الإخوة لأم في ثلثهم";
+
+// Exclusion: "محجوب" or "محجوبة", then "ب" and the excluding heir's label.
+inline constexpr std::string_view excludedMasculine = "محجوب ب";
+inline constexpr std::string_view excludedFeminine = "محجوبة ب";
+inline constexpr std::string_view excludedByDaughtersTwoThirds = "محجوبة باستكمال البنات الثلثين";
+inline constexpr std::string_view excludedByGirlsTwoThirds = "محجوبة باستكمال البنات وبنات الابن الثلثين";
+inline constexpr std::string_view excludedByFullSistersTwoThirds = "محجوبة باستكمال الأخوات الشقيقات الثلثين";
+inline constexpr std::string_view becauseFullSisterIsResiduary =
+    " لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ الشقيق";
+inline constexpr std::string_view becauseHalfSisterIsResiduary =
+    " لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ لأب";
+
+// The steps.
+inline constexpr std::string_view heading = "الحل";
+inline constexpr std::string_view aslOfFixedShares = "أصل المسألة %1، وهو أصغر عدد تنقسم عليه مقامات الفروض";
+inline constexpr std::string_view aslOfHeads = "أصل المسألة %1، وهو عدد رؤوس العصبة";
+inline constexpr std::string_view aslOfNobody = "أصل المسألة %1";
+inline constexpr std::string_view awl = "عالت المسألة من %1 إلى %2، لأن مجموع السهام أكثر من أصلها";
+inline constexpr std::string_view radd =
+    "بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: %1؛ فصارت المسألة من %2";
+inline constexpr std::string_view restToDistantKindred =
+    "بقي بعد فرض الزوج أو الزوجة ما لا يستحقه أحد من الورثة المذكورين، فيصرف إلى ذوي الأرحام، ولا يرد على "
+    "أحد الزوجين";
+inline constexpr std::string_view nobodyInherits =
+    "لا وارث من أصحاب الفروض ولا من العصبة، فتصرف التركة إلى ذوي الأرحام";
+inline constexpr std::string_view brokenParts = "انكسرت سهام %1 (%2) على عدد رؤوسهم (%3)";
+inline constexpr std::string_view brokenPartsFeminine = "انكسرت سهام %1 (%2) على عدد رؤوسهن (%3)";
+inline constexpr std::string_view correctedBy = "فتضرب المسألة في %1 فتصح من %2";
+inline constexpr std::string_view noCorrection = "لا تحتاج المسألة إلى تصحيح، فتصح من %1";
+inline constexpr std::string_view heirsHeading = "الورثة:";
+inline constexpr std::string_view partsHeading = "السهام:";
+inline constexpr std::string_view heirWithCount = "%1 (%2)";
+inline constexpr std::string_view heirReason = "%1: %2";
+inline constexpr std::string_view lineParts = "%1: %2 من %3";
+inline constexpr std::string_view perHeadMasculine = "، لكل واحد %1";
+inline constexpr std::string_view perHeadFeminine = "، لكل واحدة %1";
+inline constexpr std::string_view moneyOfOneMasculine = "، ونصيبه من التركة %1";
+inline constexpr std::string_view moneyOfOneFeminine = "، ونصيبها من التركة %1";
+inline constexpr std::string_view moneyOfEachMasculine = "، ونصيب كل واحد من التركة %1";
+inline constexpr std::string_view moneyOfEachFeminine = "، ونصيب كل واحدة من التركة %1";
+inline constexpr std::string_view nothingReceived = "%1: لا شيء";
+inline constexpr std::string_view listSeparator = "، ";
+
+// The named cases.
+inline constexpr std::string_view umariyyaWithHusband = "العمرية الأولى";
+inline constexpr std::string_view umariyyaWithWife = "العمرية الثانية";
+inline constexpr std::string_view minbariyya = "المنبرية";
+inline constexpr std::string_view mushtaraka = "المشتركة";
+inline constexpr std::string_view umariyyaNote =
+    "وهذه إحدى العمريتين: قضى فيها عمر رضي الله عنه للأم بثلث الباقي بعد فرض أحد الزوجين، وعليه الجمهور";
+inline constexpr std::string_view minbariyyaNote =
+    "وهذه المنبرية: سئل عنها علي رضي الله عنه وهو على المنبر فقال: صار ثمنها تسعا";
+inline constexpr std::string_view mushtarakaNote =
+    "وهذه المشتركة: والقول الذي اختاره البرنامج أن الإخوة الأشقاء لا يشاركون الإخوة لأم في ثلثهم إذا لم يبق "
+    "لهم شيء";
+
+}  // namespace qismator::solution_texts

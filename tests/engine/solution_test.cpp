@@ -1,0 +1,141 @@
+// The worked solution: the classical base, increase, return and correction
+// of solved cases, who inherits in what way, and the words a reader sees.
+#include "solution.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "case_text.h"
+#include "solution_text.h"
+
+namespace qismator {
+namespace {
+
+using testing::heirs;
+
+// "zawj:fixed okht1:nothing": each line's key and status, in order.
+std::string statuses(const Solution& s) {
+    std::string out;
+    for (const SolutionLine& line : s.heirs)
+        out += (out.empty() ? "" : " ") + std::string(line.key) + ":" + std::string(statusName(line.status));
+    return out;
+}
+
+TEST(Solution, ClassicalStepsOfSolvedCases) {
+    const struct {
+        const char* name;
+        const char* heirs;
+        Parts asl, awl;  // awl 0: no increase
+        bool radd;
+        Parts corrected;
+        const char* statuses;
+        NamedCase named = NamedCase::none;
+        // clang-format off
+    } kCases[] = {
+        // The worked examples of the return and the increase.
+        {"husband and two full sisters: the increase from 6 to 7", "zawj okht1 nokht1=2", 6, 7, false, 7,
+         "okht1:fixed zawj:fixed"},
+        {"mother and one daughter: the return makes it 4", "om bint", 6, 0, true, 4, "bint:fixed om:fixed"},
+        {"husband, mother and one daughter: the return beside a spouse", "zawj om bint", 12, 0, true, 16,
+         "bint:fixed om:fixed zawj:fixed"},
+        {"one daughter and three full sisters", "bint okht1 nokht1=3", 2, 0, false, 6, "bint:fixed okht1:residuary"},
+        {"four wives and one full brother's son", "zawja nzawja=4 ibnakh1", 4, 0, false, 16,
+         "zawja:fixed ibnakh1:residuary"},
+        {"husband, two daughters, mother and a full sister", "zawj bint nbint=2 om okht1", 12, 13, false, 13,
+         "bint:fixed om:fixed okht1:nothing zawj:fixed"},
+        {"husband, mother and three full sisters: the increase to 8, corrected to 24", "zawj om okht1 nokht1=3",
+         6, 8, false, 24, "om:fixed okht1:fixed zawj:fixed"},
+        // Residuaries alone: the base is their heads, two for each male.
+        {"three sons and two daughters", "ibn Nibn=3 bint nbint=2", 8, 0, false, 8, "ibn:residuary bint:residuary"},
+        {"wife, two sons and a daughter: 7 parts over 5 heads", "zawja ibn Nibn=2 bint", 8, 0, false, 40,
+         "ibn:residuary bint:residuary zawja:fixed"},
+        {"husband, two full brothers and six daughters: two lines corrected at once",
+         "zawj akh1 nakh1=2 bint nbint=6", 12, 0, false, 72, "bint:fixed akh1:residuary zawj:fixed"},
+        // The named cases.
+        {"the Minbariyya", "zawja bint nbint=2 ab ab2 om", 24, 27, false, 27, "bint:fixed ab:fixed om:fixed zawja:fixed",
+         NamedCase::minbariyya},
+        {"the first case of Umar", "zawj om ab ab2", 6, 0, false, 6, "ab:residuary om:fixed zawj:fixed",
+         NamedCase::umariyyaWithHusband},
+        {"the second case of Umar", "zawja om ab ab2", 4, 0, false, 4, "ab:residuary om:fixed zawja:fixed",
+         NamedCase::umariyyaWithWife},
+        {"the shared case: the full brother takes nothing", "zawj om akh3 nakh3=2 akh1", 6, 0, false, 6,
+         "om:fixed akh1:nothing zawj:fixed akh3:fixed", NamedCase::mushtaraka},
+        // Exclusion.
+        {"the full sister beside a daughter excludes the paternal half-brother", "bint okht1 akh2", 2, 0, false, 2,
+         "bint:fixed okht1:residuary akh2:excluded"},
+        {"the father excludes the full sisters, who still reduce the mother", "ab ab2 om okht1 nokht1=2", 6, 0, false,
+         6, "ab:residuary om:fixed okht1:excluded"},
+        // Nobody takes the rest.
+        {"a husband alone", "zawj", 2, 0, false, 2, "zawj:fixed"},
+        {"nobody at all", "", 1, 0, false, 1, ""},
+    };
+    // clang-format on
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Solution s = solve(heirs(c.heirs));
+        EXPECT_EQ(s.asl, c.asl);
+        EXPECT_EQ(s.awl.value_or(0), c.awl);
+        EXPECT_EQ(s.radd, c.radd);
+        EXPECT_EQ(s.corrected, c.corrected);
+        EXPECT_EQ(statuses(s), c.statuses);
+        EXPECT_EQ(s.namedCase, c.named);
+    }
+}
+
+TEST(Solution, ExcludedHeirsNameWhoExcludesThem) {
+    // The paternal half-brother and half-sister, entered and then cleared by
+    // the full brother, are listed as excluded by him.
+    const Solution s = solve(heirs("om akh1 entered.akh2 bint entered.okht2"));
+    ASSERT_EQ(statuses(s), "bint:fixed om:fixed akh1:residuary akh2:excluded okht2:excluded");
+    EXPECT_EQ(s.heirs[3].excludedBy, "akh1");
+    EXPECT_EQ(s.heirs[3].reason, "محجوب بالأخ الشقيق");
+    EXPECT_EQ(s.heirs[4].reason, "محجوبة بالأخ الشقيق");
+
+    // The mother's reason names the siblings who reduce her.
+    const Solution mother = solve(heirs("om akh1 entered.akh2"));
+    EXPECT_EQ(mother.heirs[0].reason,
+              "السدس لوجود اثنين فأكثر من الإخوة، ولو لم يرثوا: الأخ الشقيق، الأخ لأب");
+
+    // A sister entered and cleared by the user himself is named only there.
+    const Solution cleared = solve(heirs("om ab ab2 entered.okht1 nokht1=2"));
+    EXPECT_EQ(statuses(cleared), "ab:residuary om:fixed okht1:excluded");
+    const Solution unticked = solve(heirs("om entered.okht1 nokht1=2"));
+    EXPECT_EQ(statuses(unticked), "om:fixed");
+    EXPECT_EQ(unticked.heirs[0].reason, "السدس لوجود اثنين فأكثر من الإخوة، ولو لم يرثوا: الأخت الشقيقة (2)");
+
+    const Solution beside = solve(heirs("bint okht1 akh2"));
+    EXPECT_EQ(beside.heirs[2].reason,
+              "محجوب بالأخت الشقيقة لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ الشقيق");
+}
+
+TEST(SolutionText, TheIncreaseStepByStep) {
+    const std::vector<std::string> expected = {
+        "الحل",
+        "الورثة:",
+        "الأخت الشقيقة (2): الثلثان لتعددهن وعدم وجود الفرع الوارث والأصل الوارث الذكر ومن يعصبهن",
+        "الزوج: النصف لعدم وجود الفرع الوارث",
+        "أصل المسألة 6، وهو أصغر عدد تنقسم عليه مقامات الفروض",
+        "عالت المسألة من 6 إلى 7، لأن مجموع السهام أكثر من أصلها",
+        "لا تحتاج المسألة إلى تصحيح، فتصح من 7",
+        "السهام:",
+        "الأخت الشقيقة (2): 4 من 7، لكل واحدة 2، ونصيب كل واحدة من التركة 286",
+        "الزوج: 3 من 7، ونصيبه من التركة 429",
+    };
+    EXPECT_EQ(solutionLines(solve(heirs("zawj okht1 nokht1=2")), 1000), expected);
+}
+
+TEST(SolutionText, TheReturnAndTheCorrection) {
+    const std::vector<std::string> lines = solutionLines(solve(heirs("om akh3 nakh3=3")), 900);
+    EXPECT_EQ(
+        lines[5],
+        "بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: الأم، الأخ لأم أو "
+        "الأخت؛ فصارت المسألة من 3");
+    EXPECT_EQ(lines[6], "انكسرت سهام الأخ لأم أو الأخت (2) على عدد رؤوسهم (3)");
+    EXPECT_EQ(lines[7], "فتضرب المسألة في 3 فتصح من 9");
+    EXPECT_EQ(lines.back(), "الأخ لأم أو الأخت (3): 6 من 9، لكل واحد 2، ونصيب كل واحد من التركة 200");
+}
+
+}  // namespace
+}  // namespace qismator
