@@ -61,7 +61,6 @@ TFm::TFm(QWidget* parent) : QMainWindow(parent) {
 // Construction ------------------------------------------------------------
 
 QRadioButton* TFm::residuary(const char* key, int y) {
-    // All residuaries have the client area as parent: one group, one chosen.
     auto* button = createNamed<QRadioButton>(clientArea_, QString::fromLatin1(key));
     button->setText(captionOf(key));
     useHeirFont(button);
@@ -148,6 +147,10 @@ void TFm::createResiduaryColumn() {
     ibnam2 = residuary("ibnam2", 398);       nibnam2 = count("nibnam2", 594, 398);
     null1 = residuary("null1", 431);
     // clang-format on
+
+    // One group of their own, one chosen: the yes/no buttons of the amounts
+    // share the client area with them but are no residuaries.
+    makeGroup(this, {ibn, ibnibn, ab, jad, akh1, akh2, ibnakh1, ibnakh2, am1, ibnam1, am2, ibnam2, null1});
     null1->setChecked(true);
 }
 

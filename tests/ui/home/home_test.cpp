@@ -21,6 +21,7 @@
 #include "window_test_support.h"
 #include "windows.h"
 
+using window_test::clickOn;
 using window_test::ModalAnswerer;
 
 namespace {
@@ -62,9 +63,9 @@ QStringList shownCounts() {
     return names;
 }
 
-// Clicks the named heir controls one after another, as the user would.
+// Clicks the named heir controls one after another, with the mouse.
 void click(const QStringList& names) {
-    for (const QString& name : names) heir(name)->click();
+    for (const QString& name : names) clickOn(heir(name));
 }
 
 // Lists in the order of the window, to compare with what the window reports.
@@ -347,6 +348,24 @@ private slots:
             << QStringList{"ibnibn", "ibn", "ibnibn"} << QStringList{"ibnibn"} << siblings
             << QStringList{"Nibn", "nibnibn"} << QStringList{"f1", "f1"};
 
+        // The chosen residuary clicked again stays chosen.
+        QTest::newRow("none alive clicked at start") << QStringList{"null1"} << QStringList{"null1"}
+                                                     << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("none alive clicked, then nobody of the shares")
+            << QStringList{"null1", "null2"} << QStringList{"null1", "null2"} << QStringList{}
+            << QStringList{} << QStringList{kShownMessage};
+        QTest::newRow("son clicked twice") << QStringList{"ibn", "ibn"} << QStringList{"ibn"} << siblings
+                                           << QStringList{"Nibn"} << QStringList{};
+        QTest::newRow("father clicked twice beside a daughter")
+            << QStringList{"bint", "ab", "ab"} << QStringList{"ab", "bint", "ab2"} << fatherExcludes
+            << QStringList{"nbint"} << QStringList{};
+        QTest::newRow("son's son, f1 closed, clicked again")
+            << QStringList{"ibnibn", "ibnibn"} << QStringList{"ibnibn"} << siblings << QStringList{"nibnibn"}
+            << QStringList{"f1"};
+        QTest::newRow("grandfather's share, then the grandfather clicked")
+            << QStringList{"jad2", "jad"} << QStringList{"jad", "jad2"} << siblings << QStringList{}
+            << QStringList{};
+
         // Nobody of the fixed shares alive.
         QTest::newRow("nobody of the shares, beside a son")
             << QStringList{"ibn", "null2"} << QStringList{"ibn", "null2"} << siblings << QStringList{"Nibn"}
@@ -373,9 +392,40 @@ private slots:
         QCOMPARE(answerer.seen(), modals);
     }
 
+    // A keyboard user: once the focus has been in the residuaries, Tab still
+    // stops at the yes/no questions, round after round; Space answers "yes"
+    // and the amount then takes the focus too. Space and the arrows on the
+    // chosen residuary keep one residuary chosen and the focus among them.
+    void keyboardReachesEveryGroup() {
+        QApplication::setActiveWindow(Fm);
+        QVERIFY(QTest::qWaitForWindowActive(Fm));
+        clickOn(Fm->ibnam1);
+        QCOMPARE(QApplication::focusWidget(), Fm->ibnam1);
+        QTest::keyClick(Fm->ibnam1, Qt::Key_Space);
+        QVERIFY(Fm->ibnam1->isChecked());
+        QTest::keyClick(Fm->ibnam1, Qt::Key_Left);
+        const QStringList residuaries = kHeirs.mid(0, 13);
+        QVERIFY(residuaries.contains(QApplication::focusWidget()->objectName()));
+        QCOMPARE(checkedHeirs().size(), 1);
+        QWidget* start = QApplication::focusWidget();
+
+        for (int round = 1; round <= 2; ++round) {
+            QStringList stops;
+            do {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                stops << QApplication::focusWidget()->objectName();
+                if (stops.last() == "rd1" && round == 1) QTest::keyClick(Fm->rd1, Qt::Key_Space);
+            } while (QApplication::focusWidget() != start && stops.size() < 100);
+            QVERIFY2(stops.contains("rd1") && stops.contains("rd3"), qPrintable(stops.join(' ')));
+            QVERIFY(stops.contains("Edit1"));
+            QCOMPARE(stops.last(), start->objectName());
+        }
+        QVERIFY(Fm->rd1->isChecked());
+    }
+
     void nobodyAliveMessageText() {
         ModalAnswerer answerer;
-        Fm->null2->click();
+        clickOn(Fm->null2);
         QCOMPARE(answerer.seen().size(), 1);
         QISMATOR_COMPARE_TEXT(answerer.seen().first(), kShownMessage);
     }
@@ -389,13 +439,13 @@ private slots:
         } questions[] = {{Fm->rd1, Fm->rd2, Fm->Label2, Fm->Edit1},
                          {Fm->rd3, Fm->rd4, Fm->Label4, Fm->Edit2}};
         for (const auto& q : questions) {
-            q.yes->click();
+            clickOn(q.yes);
             QVERIFY(q.label->isEnabled() && q.edit->isEnabled());
             q.edit->setText("1500");
-            q.no->click();
+            clickOn(q.no);
             QVERIFY(!q.label->isEnabled() && !q.edit->isEnabled());
             QCOMPARE(q.edit->text(), QStringLiteral("1500"));
-            q.yes->click();
+            clickOn(q.yes);
             QVERIFY(q.edit->isEnabled());
         }
     }
@@ -406,7 +456,7 @@ private slots:
         QStringList choices;
         ModalAnswerer answerer([&choices](QWidget*) {
             choices << (f1->ibnibn2->isChecked() ? "ibnibn2" : "ibnibn");
-            if (choices.size() == 1) f1->ibnibn2->click();
+            if (choices.size() == 1) clickOn(f1->ibnibn2);
         });
         click({"ibnibn", "akh1", "ibnibn"});
         QCOMPARE(answerer.seen(), QStringList({"f1", "f1"}));
@@ -419,20 +469,20 @@ private slots:
     // chosen; clearing her leaves f3 and its choices as they are.
     void granddaughtersAskedBesideTheWindow() {
         ModalAnswerer answerer;
-        Fm->bintibn->click();
+        clickOn(Fm->bintibn);
         QVERIFY(f3->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
-        f3->bintibn1->click();
+        clickOn(f3->bintibn1);
         f3->nbintibn1->setValue(4);
 
-        Fm->bintibn->click();
+        clickOn(Fm->bintibn);
         QVERIFY(!Fm->bintibn->isChecked());
         QVERIFY(f3->isVisible());
         QVERIFY(f3->bintibn1->isChecked());
         QCOMPARE(f3->nbintibn1->value(), 4);
 
-        f3->Button1->click();
-        Fm->bintibn->click();
+        clickOn(f3->Button1);
+        clickOn(Fm->bintibn);
         QVERIFY(f3->isVisible());
         QVERIFY(f3->bintibn1->isChecked());
         QCOMPARE(answerer.seen(), QStringList());
@@ -441,13 +491,13 @@ private slots:
     // The selection carries every flag as the controls stand, and every
     // count whether shown or not and whether its heir is chosen or not.
     void selectionSnapshot() {
-        ModalAnswerer answerer([](QWidget*) { f1->ibnibn2->click(); });
+        ModalAnswerer answerer([](QWidget*) { clickOn(f1->ibnibn2); });
         click({"ibnibn", "bint", "bintibn", "ab", "akh1"});
-        f3->bintibn2->click();
+        clickOn(f3->bintibn2);
         f3->nbintibn2->setValue(2);
-        Fm->bintibn->click();  // cleared: f3 still counts
+        clickOn(Fm->bintibn);  // cleared: f3 still counts
         Fm->nbint->setValue(3);
-        Fm->bint->click();      // cleared: the count stays
+        clickOn(Fm->bint);      // cleared: the count stays
         Fm->nam2->setValue(7);  // hidden all along
         Fm->Nibn->setValue(5);
 
@@ -483,7 +533,7 @@ private slots:
         f3->showModeless();  // a dialog left open does not keep the program alive
         QTimer::singleShot(0, Fm, [how] {
             if (how == "BitBtn2")
-                Fm->BitBtn2->click();
+                clickOn(Fm->BitBtn2);
             else if (how == "MenuItem5")
                 Fm->MenuItem5->trigger();
             else

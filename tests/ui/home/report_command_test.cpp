@@ -14,6 +14,7 @@
 #include "window_test_support.h"
 #include "windows.h"
 
+using window_test::clickOn;
 using window_test::ModalAnswerer;
 
 namespace {
@@ -38,16 +39,16 @@ Press pressReport() {
             press.table << row;
         }
     });
-    Fm->BitBtn1->click();
+    clickOn(Fm->BitBtn1);
     for (const QString& seen : answerer.seen())
         if (seen.startsWith("message: ")) press.messages << seen.mid(9);
     return press;
 }
 
 void typeAmounts(const QString& estate, const QString& bequest = "0") {
-    Fm->rd1->click();
+    clickOn(Fm->rd1);
     Fm->Edit1->setText(estate);
-    Fm->rd3->click();
+    clickOn(Fm->rd3);
     Fm->Edit2->setText(bequest);
 }
 
@@ -68,8 +69,8 @@ private slots:
     void cleanup() { destroyWindows(); }
 
     void husbandAndTwoFullSisters() {
-        Fm->zawj->click();
-        Fm->okht1->click();
+        clickOn(Fm->zawj);
+        clickOn(Fm->okht1);
         Fm->nokht1->setValue(2);
         typeAmounts("1000");
         const Press press = pressReport();
@@ -79,28 +80,38 @@ private slots:
 
     // 7.5 and 2.5 go to the even neighbour.
     void motherAndDaughterRoundHalvesToEven() {
-        Fm->om->click();
-        Fm->bint->click();
+        clickOn(Fm->om);
+        clickOn(Fm->bint);
         typeAmounts("10");
         QCOMPARE(pressReport().table, (Table{{"البنت", "1", "4\\3", "8"}, {"الأم", "1", "4\\1", "2"}}));
     }
 
     // The amounts are read even after "no" disabled their edit.
     void amountKeptWhenItsQuestionIsAnsweredNo() {
-        Fm->om->click();
-        Fm->bint->click();
+        clickOn(Fm->om);
+        clickOn(Fm->bint);
         typeAmounts("100");
-        Fm->rd2->click();
+        clickOn(Fm->rd2);
         QVERIFY(!Fm->Edit1->isEnabled());
         QCOMPARE(pressReport().table.value(0).value(3), "75");
     }
 
     // The father's sixth and the remainder make one row.
     void fatherAndDaughter() {
-        Fm->bint->click();
-        Fm->ab2->click();
+        clickOn(Fm->bint);
+        clickOn(Fm->ab2);
         QVERIFY(Fm->ab->isChecked());
         QCOMPARE(pressReport().table, (Table{{"البنت", "1", "6\\3", "0"}, {"الأب", "1", "6\\3", "0"}}));
+    }
+
+    // A double click on the chosen father keeps him chosen: he takes his
+    // sixth and the remainder, and nothing is left over.
+    void doubleClickOnTheFather() {
+        clickOn(Fm->bint);
+        window_test::doubleClickOn(Fm->ab);
+        QVERIFY(Fm->ab->isChecked());
+        typeAmounts("600");
+        QCOMPARE(pressReport().table, (Table{{"البنت", "1", "6\\3", "300"}, {"الأب", "1", "6\\3", "300"}}));
     }
 
     // A refused amount is told, and the report still shows, its money from
@@ -123,8 +134,8 @@ private slots:
         QFETCH(QString, estate);
         QFETCH(QString, bequest);
         QFETCH(QString, message);
-        Fm->om->click();
-        Fm->bint->click();
+        clickOn(Fm->om);
+        clickOn(Fm->bint);
         typeAmounts("40");
         QCOMPARE(pressReport().table.value(0).value(3), "30");
 
@@ -136,23 +147,23 @@ private slots:
     }
 
     void arabicDigitsAreRead() {
-        Fm->zawj->click();
+        clickOn(Fm->zawj);
         typeAmounts("١٠٠٠", "۲۰۰");
         QCOMPARE(pressReport().table, (Table{{"الزوج", "1", "2\\1", "400"}}));
     }
 
     // A report with nobody in it drops the rows of the one before.
     void emptyReportAfterAFullOne() {
-        Fm->zawj->click();
+        clickOn(Fm->zawj);
         QCOMPARE(pressReport().table.size(), 1);
-        Fm->zawj->click();  // cleared: nobody is left
+        clickOn(Fm->zawj);  // cleared: nobody is left
         QCOMPARE(pressReport().table, Table{});
     }
 
     // Asking again gives the same answer: every report starts afresh.
     void secondPressGivesTheSameReport() {
-        Fm->bint->click();
-        Fm->okht1->click();
+        clickOn(Fm->bint);
+        clickOn(Fm->okht1);
         Fm->nokht1->setValue(4);
         const Table first = pressReport().table;
         QCOMPARE(first, (Table{{"البنت", "1", "8\\4", "0"}, {"الأخت الشقيقة", "4", "8\\1", "0"}}));
