@@ -58,11 +58,13 @@ void TFm::readAmounts() {
 // A new problem is a fresh instance of the program: start it, then end this
 // one. If it cannot be started, this one keeps running as it was.
 void TFm::restartClick() {
-    QString error;
-    if (toolkit::startDetached(kOwnCommand, &error))
+    QString reason;
+    if (toolkit::startDetached(kOwnCommand, &reason))
         toolkit::terminate();
     else
-        toolkit::showError(this, error);
+        toolkit::showError(
+            this,
+            QStringLiteral("تعذر تشغيل البرنامج %1: %2").arg(toolkit::leftToRight(kOwnCommand), reason));
 }
 
 void TFm::Button1Click() { Form1->showModal(); }

@@ -342,9 +342,13 @@ void TFm::ibnam2Change() { nibnam2->show(); }
 void TFm::bintChange() { nbint->show(); }
 
 // Which generations of granddaughters, and how many, is asked beside the
-// main window, which stays usable.
+// main window, which stays usable. The dialog opens over the empty area below
+// the last rows of heirs, right of the commands, so that it hides none of
+// the rows the user may still tick; where the user moved it stays while it
+// is open.
 void TFm::bintibnChange() {
     if (!bintibn->isChecked()) return;
+    if (f3->isHidden()) f3->move(clientArea_->mapToGlobal(QPoint(256, 464)));
     f3->showModeless();
 }
 

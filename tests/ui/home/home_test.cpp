@@ -472,6 +472,15 @@ private slots:
         clickOn(Fm->bintibn);
         QVERIFY(f3->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(f3->isActiveWindow());
+
+        // It covers no heir control nor count of the main window.
+        const QRect dialog = f3->frameGeometry();
+        for (const QString& name : kHeirs + kCounts) {
+            auto* control = Fm->findChild<QWidget*>(name);
+            const QRect bounds(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(!dialog.intersects(bounds), qPrintable(name));
+        }
         clickOn(f3->bintibn1);
         f3->nbintibn1->setValue(4);
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <cerrno>
 
 #include "application.h"
 #include "home.h"
@@ -43,8 +44,10 @@ private slots:
         QTimer::singleShot(0, &guard, [] { Fm->restart->click(); });
         QTimer::singleShot(500, &guard, [] { QCoreApplication::exit(7); });
         QCOMPARE(QApplication::exec(), 7);  // nothing asked the program to end
-        QCOMPARE(answerer.seen().size(), 1);
-        QVERIFY(answerer.seen().first().contains("qismator"));
+        // The system's reason as Qt gives it, which Qt's Arabic texts translate.
+        QCOMPARE(answerer.seen(),
+                 QStringList{QStringLiteral("message: تعذر تشغيل البرنامج \u2066qismator\u2069: ") +
+                             qt_error_string(ENOENT)});
         QVERIFY(Fm->isVisible());
         QVERIFY(Fm->zawj->isChecked());
     }

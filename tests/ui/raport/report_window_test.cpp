@@ -234,7 +234,10 @@ private slots:
         ModalDriver user(dir_->filePath(path));
         window_->Button1Click();
         QCOMPARE(user.seen, (QStringList{"SD", "errorBox"}));
-        QVERIFY2(user.messageText.contains(path), qPrintable(user.messageText));
+        // In Arabic, the path whole and left to right, then the system's reason.
+        const QString sentence = QStringLiteral("تعذر حفظ الملف \u2066%1\u2069: ").arg(dir_->filePath(path));
+        QVERIFY2(user.messageText.startsWith(sentence) && user.messageText.size() > sentence.size(),
+                 qPrintable(user.messageText));
         QVERIFY(window_->isVisible());
         QCOMPARE(contents(dir_->filePath(existing)), old);
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{existing});

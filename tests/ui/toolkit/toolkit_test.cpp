@@ -13,6 +13,7 @@
 #include "application.h"
 #include "checked_state.h"
 #include "controls.h"
+#include "message_box.h"
 #include "window_test_support.h"
 
 namespace {
@@ -164,6 +165,43 @@ private slots:
         QCOMPARE(spin->value(), 100);
         spin->setValue(0);
         QCOMPARE(spin->value(), 1);
+    }
+
+    // Under a locale that writes Arabic-Indic digits, a count still shows
+    // Western ones, like the report; typed Arabic-Indic digits are taken.
+    void spinEditWritesWesternDigits() {
+        const QLocale egypt(QLocale::Arabic, QLocale::Egypt);
+        QCOMPARE(egypt.toString(3), QStringLiteral("٣"));
+        QLocale::setDefault(egypt);
+        QWidget parent;
+        QSpinBox* spin = toolkit::createSpinEdit(&parent, "n", QStringLiteral("عدد البنات"));
+        QLocale::setDefault(QLocale::c());
+        spin->setValue(3);
+        QCOMPARE(spin->text(), QStringLiteral("3"));
+
+        parent.show();
+        spin->setFocus();
+        spin->selectAll();
+        for (const QChar digit : QStringLiteral("١٢"))
+            QTest::sendKeyEvent(QTest::Click, spin, Qt::Key_unknown, QString(digit), Qt::NoModifier);
+        QCOMPARE(spin->value(), 12);
+        QCOMPARE(spin->text(), QStringLiteral("12"));
+    }
+
+    // Both kinds of box carry the program's Arabic name and one button, OK.
+    void messageBoxes() {
+        for (auto show : {&toolkit::showMessage, &toolkit::showError}) {
+            QString title;
+            QList<QMessageBox::StandardButton> buttons;
+            window_test::ModalAnswerer answerer([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                title = box->windowTitle();
+                for (QAbstractButton* button : box->buttons()) buttons << box->standardButton(button);
+            });
+            show(nullptr, QStringLiteral("نص"));
+            QISMATOR_COMPARE_TEXT(title, QStringLiteral("القسماطر"));
+            QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        }
     }
 
     void closeKindButtonClosesItsWindow() {
