@@ -71,6 +71,15 @@ inline void doubleClickOn(QWidget* control) {
                        control->mapTo(window, whereToClick(control)));
 }
 
+// A window of a fixed size, its client area the given one, whose title bar
+// holds a close box and no minimise or maximise box.
+inline bool hasFixedDialogFrame(const QWidget* window, QSize clientSize) {
+    const Qt::WindowFlags flags = window->windowFlags();
+    return window->size() == clientSize && window->minimumSize() == clientSize &&
+           window->maximumSize() == clientSize && flags.testFlag(Qt::WindowCloseButtonHint) &&
+           !flags.testFlag(Qt::WindowMinimizeButtonHint) && !flags.testFlag(Qt::WindowMaximizeButtonHint);
+}
+
 // The names of the given controls in the order the Tab key visits them,
 // starting from the first of them.
 inline QStringList tabOrder(const QWidget* window, const QStringList& names) {
