@@ -6,6 +6,8 @@
 #include "amounts.h"
 #include "application.h"
 #include "calcule.h"
+#include "fbintibn.h"
+#include "fibnibn.h"
 #include "home.h"
 #include "message_box.h"
 #include "notes_window.h"
@@ -14,7 +16,6 @@
 #include "report_window.h"
 #include "take_selection.h"
 #include "utf8_text.h"
-#include "windows.h"
 
 namespace {
 
@@ -31,11 +32,10 @@ const QString kTooLargeMessage =
 // asking again gives the same answer. A problem whose numbers would not fit
 // is refused with a message, and no report is shown.
 void TFm::BitBtn1Click() {
-    const qismator::HeirSelection heirs = takeSelection();
+    const qismator::HeirSelection heirs = takeSelection(*this, *f1, *f3);
     try {
-        qismator::ShareState state = qismator::calcule(heirs);
+        const qismator::ShareState state = qismator::calcule(heirs);
         readAmounts();
-        state.estate = static_cast<double>(estate_);
         Fraport->setRows(qismator::reportRows(heirs, state, estate_));
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kTooLargeMessage);
