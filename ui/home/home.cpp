@@ -175,7 +175,11 @@ void TFm::createFixedShareColumn() {
     akh3 = fixedShare("akh3", 395);          nakh3 = count("nakh3", 275, 395);
     null2 = fixedShare("null2", 431, 537);
     // clang-format on
+    nzawja->setMaximum(4);  // a man has at most four wives
 
+    om->setToolTip(
+        QStringLiteral("الإخوة يحجبون الأم من الثلث إلى السدس ولو كانوا محجوبين، فاخترهم مع عددهم "
+                       "قبل اختيار الأب أو الجد"));
     jada->setToolTip(QStringLiteral(
         "إذا كن أكثر من جدة فإن تساوين في الدرجة والجهة اقتسمن السدس وإلا فترث أقربهن إلى الميت"));
     zawja->setToolTip(QStringLiteral("إذا كن أكثر من واحدة اقتسمن بالتساوي نصيبهن ربعا كان أو ثمنا"));

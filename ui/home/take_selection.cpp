@@ -40,5 +40,17 @@ qismator::HeirSelection takeSelection(const TFm& home, const Tf1& f1, const Tf3&
         selection.*heir.flag = windows.control<QAbstractButton>(heir.key)->isChecked();
     for (const auto& count : qismator::kCounts)
         selection.*count.count = windows.control<QSpinBox>(count.name)->value();
+
+    // A sibling kind was entered when its count control shows: from its first
+    // tick on, even when a later choice cleared it, and even while the
+    // window itself is not on the screen.
+    const auto entered = [&windows](std::string_view count) {
+        return !windows.control<QSpinBox>(count)->isHidden();
+    };
+    selection.entered = {.akh1 = entered("nakh1"),
+                         .akh2 = entered("nakh2"),
+                         .okht1 = entered("nokht1"),
+                         .okht2 = entered("nokht2"),
+                         .akh3 = entered("nakh3")};
     return selection;
 }

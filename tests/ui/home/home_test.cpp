@@ -173,6 +173,11 @@ private slots:
     void hints_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
+        QTest::newRow("om")
+            << QStringLiteral("om")
+            << QStringLiteral(
+                   "الإخوة يحجبون الأم من الثلث إلى السدس ولو كانوا محجوبين، فاخترهم مع عددهم قبل "
+                   "اختيار الأب أو الجد");
         QTest::newRow("jada")
             << QStringLiteral("jada")
             << QStringLiteral(
@@ -264,7 +269,7 @@ private slots:
         for (const QString& name : kCounts) {
             QCOMPARE(count(name)->value(), 1);
             QCOMPARE(count(name)->minimum(), 1);
-            QCOMPARE(count(name)->maximum(), 100);
+            QCOMPARE(count(name)->maximum(), name == "nzawja" ? 4 : 100);  // four wives at most
         }
         QVERIFY(home->Fm->rd2->isChecked() && !home->Fm->rd1->isChecked());
         QVERIFY(home->Fm->rd4->isChecked() && !home->Fm->rd3->isChecked());
@@ -526,6 +531,17 @@ private slots:
         for (const auto& key : qismator::kHeirKeys)
             QVERIFY2(taken.*key.flag == expected.*key.flag, key.key.data());
         for (const auto& c : qismator::kCounts) QVERIFY2(taken.*c.count == expected.*c.count, c.name.data());
+    }
+
+    // The sibling kinds the user ticked are carried, also when a later
+    // choice cleared them, and also while the window is not on the screen.
+    void enteredSiblings() {
+        click({"akh2", "okht2", "akh1"});
+        QVERIFY(!home->Fm->okht2->isChecked() && !home->Fm->akh2->isChecked());
+        home->Fm->hide();
+        const qismator::HeirSelection taken = home->selection();
+        QVERIFY(taken.entered.akh1 && taken.entered.akh2 && taken.entered.okht2);
+        QVERIFY(!taken.entered.okht1 && !taken.entered.akh3);
     }
 
     // Closing the main window, by its close button or the menu item, ends
