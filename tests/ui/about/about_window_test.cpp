@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(address->palette().color(QPalette::WindowText), QColor(Qt::blue));
     }
 
-    // Each label stands on its line of the design, centred there, and grows
+    // Each label stands on its own line of the window, centred there, and grows
     // equally to both sides where its text needs more room.
     void noTextIsCutShort() {
         TForm4 window;
