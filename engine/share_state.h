@@ -43,7 +43,6 @@ struct ShareState {
     Parts base = 0;                         // the number of equal parts the estate is divided into
     Parts remainder = 0;                    // base - fixedTotal: what the fixed shares leave
     std::array<Parts, kSlotCount> share{};  // the parts of each heir class
-    double estate = 0;                      // the amount to divide: estate less bequest
     std::array<Parts, kFixedSlotCount> den = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
     Parts& operator[](Slot s) { return share[s]; }

@@ -4,13 +4,15 @@
 # it, closes the report and then the program. The saved file must hold
 # exactly the report, and the program must end cleanly.
 #
-# Usage: end_to_end.sh PROGRAM [SCREENSHOT_FOLDER]
-# With a folder, it also keeps a screenshot of each step there (ImageMagick's
-# import must be installed).
+# Usage: end_to_end.sh PROGRAM [SCREENSHOT_FOLDER WINDOW_SHOT]
+# With a folder, it also keeps there a picture of the window of each step,
+# taken by WINDOW_SHOT (tests/app/window_shot.cpp, built beside the tests);
+# scripts/screenshots.sh makes the README's pictures so.
 set -euo pipefail
 
 program=$1
 shots=${2:-}
+window_shot=${3:-}
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -65,7 +67,8 @@ tell_display() {
 # Clicks at x, y of a window, counted from its top-left corner.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
 
-shot() { [[ -z "$shots" ]] || import -window root "$shots/$1.png"; }
+# A picture of window $2 as $shots/$1.png, when pictures are asked for.
+shot() { [[ -z "$shots" ]] || "$window_shot" "$2" "$shots/$1.png"; }
 
 # The main window: a client area of 1022 x 615 below a 22-pixel menu bar,
 # so every control stands 22 pixels lower than in its client coordinates.
@@ -78,22 +81,22 @@ xdotool key ctrl+a type 2; sleep 0.3
 click "$main" 220 109   # rd1: yes, divide the estate
 click "$main" 90 193    # Edit1: the amount
 xdotool key ctrl+a type 1000; sleep 0.3
-shot main
+shot main "$main"
 click "$main" 115 506   # BitBtn1: the report
 
 report=$(window_of_size 800 579)
 sleep 0.5
-shot report
+shot report "$report"
 click "$report" 196 543  # Button1: save to a file
 sleep 1
-shot save
+shot save "$report"
 xdotool key ctrl+a type "$work/report.txt"
 xdotool key Return
 for _ in $(seq 50); do [[ -s "$work/report.txt" ]] && break; sleep 0.1; done
 
-shot saved
+shot saved "$report"
 click "$report" 76 543   # BitBtn1: close the report
-shot closed
+shot closed "$main"
 click "$main" 115 594    # BitBtn2: close the program
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app_pid" 2>/dev/null; then echo "the program did not end" >&2; exit 1; fi

@@ -7,11 +7,10 @@
 
 #include "forms.h"
 
-#ifndef QISMATOR_CONTACT_EMAIL
-#error "QISMATOR_CONTACT_EMAIL is set by the build"
-#endif
-
 namespace {
+
+// Where a user writes about an error in the program.
+const QString kContactAddress = QStringLiteral("qismator@example.org");
 
 void fitAround(QLabel* label, QRect where) {
     const QSize needed = label->sizeHint();
@@ -60,7 +59,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     Label6 =
         addLabel(this, "Label6", QStringLiteral("عند وجود أي خطأ يرجى مراسلتي على"), {185, 192, 174, 17});
 
-    Label7 = addLabel(this, "Label7", QStringLiteral(QISMATOR_CONTACT_EMAIL), {186, 232, 173, 17});
+    Label7 = addLabel(this, "Label7", kContactAddress, {186, 232, 173, 17});
     QPalette blue = Label7->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     Label7->setPalette(blue);

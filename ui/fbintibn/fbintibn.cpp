@@ -8,16 +8,9 @@
 
 #include "controls.h"
 #include "forms.h"
-#include "heirs.h"
 #include "utf8_text.h"
 
 using namespace toolkit;
-
-namespace {
-
-QString captionOf(std::string_view key) { return fromUtf8(qismator::findHeirKey(key)->caption); }
-
-}  // namespace
 
 Tf3::Tf3(QWidget* parent) : QDialog(parent) {
     setName(this, QStringLiteral("f3"));

@@ -6,6 +6,8 @@
 #include "amounts.h"
 #include "application.h"
 #include "calcule.h"
+#include "fbintibn.h"
+#include "fibnibn.h"
 #include "home.h"
 #include "message_box.h"
 #include "notes_window.h"
@@ -14,7 +16,6 @@
 #include "report_window.h"
 #include "take_selection.h"
 #include "utf8_text.h"
-#include "windows.h"
 
 namespace {
 
@@ -31,11 +32,10 @@ const QString kTooLargeMessage =
 // asking again gives the same answer. A problem whose numbers would not fit
 // is refused with a message, and no report is shown.
 void TFm::BitBtn1Click() {
-    const qismator::HeirSelection heirs = takeSelection();
+    const qismator::HeirSelection heirs = takeSelection(*this, *f1, *f3);
     try {
-        qismator::ShareState state = qismator::calcule(heirs);
+        const qismator::ShareState state = qismator::calcule(heirs);
         readAmounts();
-        state.estate = static_cast<double>(estate_);
         Fraport->setRows(qismator::reportRows(heirs, state, estate_));
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kTooLargeMessage);
@@ -58,11 +58,13 @@ void TFm::readAmounts() {
 // A new problem is a fresh instance of the program: start it, then end this
 // one. If it cannot be started, this one keeps running as it was.
 void TFm::restartClick() {
-    QString error;
-    if (toolkit::startDetached(kOwnCommand, &error))
+    QString reason;
+    if (toolkit::startDetached(kOwnCommand, &reason))
         toolkit::terminate();
     else
-        toolkit::showError(this, error);
+        toolkit::showError(
+            this,
+            QStringLiteral("تعذر تشغيل البرنامج %1: %2").arg(toolkit::leftToRight(kOwnCommand), reason));
 }
 
 void TFm::Button1Click() { Form1->showModal(); }

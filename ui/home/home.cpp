@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "application.h"
 #include "checked_state.h"
@@ -23,7 +24,6 @@
 #include "heirs.h"
 #include "message_box.h"
 #include "utf8_text.h"
-#include "windows.h"
 
 using namespace toolkit;
 
@@ -34,11 +34,15 @@ namespace {
 const QString kDistantKindredMessage = QStringLiteral(
     "في حال لم يكن للميت وارث من المذكورين  تقسم تركته على أولى الأرحام على ما هو مفصل في الكتابين");
 
-QString captionOf(const char* key) { return fromUtf8(qismator::findHeirKey(key)->caption); }
-
 }  // namespace
 
-TFm::TFm(QWidget* parent) : QMainWindow(parent) {
+TFm::TFm(const WindowMakers& windows, QWidget* parent)
+    : QMainWindow(parent),
+      f1(windows.f1),
+      f3(windows.f3),
+      Fraport(windows.Fraport),
+      Form1(windows.Form1),
+      Form4(windows.Form4) {
     setName(this, QStringLiteral("Fm"));
     setWindowTitle(QStringLiteral("برنامج القسماطر 2.0  QISMATOR "));
 
@@ -61,7 +65,6 @@ TFm::TFm(QWidget* parent) : QMainWindow(parent) {
 // Construction ------------------------------------------------------------
 
 QRadioButton* TFm::residuary(const char* key, int y) {
-    // All residuaries have the client area as parent: one group, one chosen.
     auto* button = createNamed<QRadioButton>(clientArea_, QString::fromLatin1(key));
     button->setText(captionOf(key));
     useHeirFont(button);
@@ -148,6 +151,10 @@ void TFm::createResiduaryColumn() {
     ibnam2 = residuary("ibnam2", 398);       nibnam2 = count("nibnam2", 594, 398);
     null1 = residuary("null1", 431);
     // clang-format on
+
+    // One group of their own, one chosen: the yes/no buttons of the amounts
+    // share the client area with them but are no residuaries.
+    makeGroup(this, {ibn, ibnibn, ab, jad, akh1, akh2, ibnakh1, ibnakh2, am1, ibnam1, am2, ibnam2, null1});
     null1->setChecked(true);
 }
 
@@ -168,7 +175,11 @@ void TFm::createFixedShareColumn() {
     akh3 = fixedShare("akh3", 395);          nakh3 = count("nakh3", 275, 395);
     null2 = fixedShare("null2", 431, 537);
     // clang-format on
+    nzawja->setMaximum(4);  // a man has at most four wives
 
+    om->setToolTip(
+        QStringLiteral("الإخوة يحجبون الأم من الثلث إلى السدس ولو كانوا محجوبين، فاخترهم مع عددهم "
+                       "قبل اختيار الأب أو الجد"));
     jada->setToolTip(QStringLiteral(
         "إذا كن أكثر من جدة فإن تساوين في الدرجة والجهة اقتسمن السدس وإلا فترث أقربهن إلى الميت"));
     zawja->setToolTip(QStringLiteral("إذا كن أكثر من واحدة اقتسمن بالتساوي نصيبهن ربعا كان أو ثمنا"));
@@ -245,18 +256,29 @@ void TFm::connectHandlers() {
     connect(MenuItem5, &QAction::triggered, this, &TFm::MenuItem5Click);
 
     const std::pair<QAbstractButton*, void (TFm::*)()> handlers[] = {
-        {ibn, &TFm::ibnChange},         {ibnibn, &TFm::ibnibnChange},   {ab, &TFm::abChange},
-        {jad, &TFm::jadChange},         {akh1, &TFm::akh1Change},       {akh2, &TFm::akh2Change},
-        {ibnakh1, &TFm::ibnakh1Change}, {ibnakh2, &TFm::ibnakh2Change}, {am1, &TFm::am1Change},
-        {ibnam1, &TFm::ibnam1Change},   {am2, &TFm::am2Change},         {ibnam2, &TFm::ibnam2Change},
-        {bint, &TFm::bintChange},       {bintibn, &TFm::bintibnChange}, {ab2, &TFm::ab2Change},
-        {jad2, &TFm::jad2Change},       {om, &TFm::omChange},           {jada, &TFm::jadaChange},
-        {okht1, &TFm::okht1Change},     {okht2, &TFm::okht2Change},     {zawj, &TFm::zawjChange},
-        {zawja, &TFm::zawjaChange},     {akh3, &TFm::akh3Change},       {null2, &TFm::null2Change},
-        {rd1, &TFm::rd1Change},         {rd2, &TFm::rd2Change},         {rd3, &TFm::rd3Change},
+        {ibn, &TFm::ibnChange},   {ibnibn, &TFm::ibnibnChange}, {ab, &TFm::abChange},
+        {jad, &TFm::jadChange},   {akh1, &TFm::akh1Change},     {bintibn, &TFm::bintibnChange},
+        {ab2, &TFm::ab2Change},   {jad2, &TFm::jad2Change},     {om, &TFm::omChange},
+        {zawj, &TFm::zawjChange}, {zawja, &TFm::zawjaChange},   {null2, &TFm::null2Change},
+        {rd1, &TFm::rd1Change},   {rd2, &TFm::rd2Change},       {rd3, &TFm::rd3Change},
         {rd4, &TFm::rd4Change}};
     for (const auto& [control, handler] : handlers)
         connect(control, &QAbstractButton::toggled, this, handler);
+
+    // Every other heir with a count of his own only shows it, on every change.
+    const auto hasOwnHandler = [&handlers](const QAbstractButton* control) {
+        return std::any_of(std::begin(handlers), std::end(handlers),
+                           [control](const auto& h) { return h.first == control; });
+    };
+    for (const auto& heir : qismator::kHeirKeys) {
+        if (heir.countName.empty() || heir.column == qismator::HeirColumn::dialogF1 ||
+            heir.column == qismator::HeirColumn::dialogF3)
+            continue;
+        auto* control = findChild<QAbstractButton*>(fromUtf8(heir.key));
+        if (hasOwnHandler(control)) continue;
+        connect(control, &QAbstractButton::toggled, findChild<QSpinBox*>(fromUtf8(heir.countName)),
+                &QWidget::show);
+    }
 }
 
 // Commands ----------------------------------------------------------------
@@ -322,26 +344,14 @@ void TFm::akh1Change() {
     clearThenDisable({okht2});
 }
 
-void TFm::akh2Change() { nakh2->show(); }
-
-void TFm::ibnakh1Change() { nibnakh1->show(); }
-
-void TFm::ibnakh2Change() { nibnakh2->show(); }
-
-void TFm::am1Change() { nam1->show(); }
-
-void TFm::ibnam1Change() { nibnam1->show(); }
-
-void TFm::am2Change() { nam2->show(); }
-
-void TFm::ibnam2Change() { nibnam2->show(); }
-
-void TFm::bintChange() { nbint->show(); }
-
 // Which generations of granddaughters, and how many, is asked beside the
-// main window, which stays usable.
+// main window, which stays usable. The dialog opens over the empty area below
+// the last rows of heirs, right of the commands, so that it hides none of
+// the rows the user may still tick; where the user moved it stays while it
+// is open.
 void TFm::bintibnChange() {
     if (!bintibn->isChecked()) return;
+    if (f3->isHidden()) f3->move(clientArea_->mapToGlobal(QPoint(256, 464)));
     f3->showModeless();
 }
 
@@ -364,12 +374,6 @@ void TFm::jad2Change() {
 // The mother excludes every grandmother.
 void TFm::omChange() { clearThenDisable({jada}); }
 
-void TFm::jadaChange() { njada->show(); }
-
-void TFm::okht1Change() { nokht1->show(); }
-
-void TFm::okht2Change() { nokht2->show(); }
-
 // A husband and a wife cannot both survive the deceased.
 void TFm::zawjChange() { disableThenClear(zawja); }
 
@@ -377,8 +381,6 @@ void TFm::zawjaChange() {
     disableThenClear(zawj);
     nzawja->show();
 }
-
-void TFm::akh3Change() { nakh3->show(); }
 
 // "None of these is alive" clears the whole column; with no residuary either,
 // the user is told where the estate goes.

@@ -14,6 +14,9 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
+
+#include "on_demand.h"
 
 class QAbstractButton;
 class QAction;
@@ -25,12 +28,28 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class TForm1;
+class TForm4;
+class TFraport;
+class Tf1;
+class Tf3;
+
+// The other windows the main window opens, each given as the function that
+// builds it, hidden. The main window builds each one the first time it needs
+// it and keeps it from then on.
+struct WindowMakers {
+    std::function<Tf1*()> f1;            // the grandsons' generation
+    std::function<Tf3*()> f3;            // the granddaughters' generations
+    std::function<TFraport*()> Fraport;  // the report
+    std::function<TForm1*()> Form1;      // the notes: what the calculation follows
+    std::function<TForm4*()> Form4;      // about the program
+};
 
 class TFm : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TFm(QWidget* parent = nullptr);
+    explicit TFm(const WindowMakers& windows, QWidget* parent = nullptr);
 
     // The male residuaries: exactly one is chosen, "none alive" at start.
     QLabel* Label5;
@@ -61,30 +80,19 @@ public slots:
     void MenuItem2Click();  // about the program
     void MenuItem5Click();  // ends the program
 
-    // The selection rules, one handler per heir control.
+    // The selection rules of the heir controls that do more than show their
+    // count (the others only show it, on every change).
     void ibnChange();
     void ibnibnChange();
     void abChange();
     void jadChange();
     void akh1Change();
-    void akh2Change();
-    void ibnakh1Change();
-    void ibnakh2Change();
-    void am1Change();
-    void ibnam1Change();
-    void am2Change();
-    void ibnam2Change();
-    void bintChange();
     void bintibnChange();
     void ab2Change();
     void jad2Change();
     void omChange();
-    void jadaChange();
-    void okht1Change();
-    void okht2Change();
     void zawjChange();
     void zawjaChange();
-    void akh3Change();
     void null2Change();
 
     // The yes/no questions enable and disable the amounts, keeping the text.
@@ -119,6 +127,11 @@ private:
     static void disableThenClear(QAbstractButton* control);
 
     QWidget* clientArea_;
+    toolkit::OnDemand<Tf1> f1;
+    toolkit::OnDemand<Tf3> f3;
+    toolkit::OnDemand<TFraport> Fraport;
+    toolkit::OnDemand<TForm1> Form1;
+    toolkit::OnDemand<TForm4> Form4;
 
     // The amount to divide (estate less bequest) that the last report read;
     // a press whose amounts are refused keeps it.

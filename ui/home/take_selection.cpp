@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QSpinBox>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -10,33 +9,48 @@
 #include "fibnibn.h"
 #include "home.h"
 #include "utf8_text.h"
-#include "windows.h"
 
 namespace {
 
-// The window that holds a control, and the control's name in it: the keys of
-// the dialogs carry the dialog's name in front ("f3.nbintibn1").
-std::pair<QWidget*, QString> whereIs(std::string_view key) {
-    if (key.starts_with("f1.")) return {f1, toolkit::fromUtf8(key.substr(3))};
-    if (key.starts_with("f3.")) return {f3, toolkit::fromUtf8(key.substr(3))};
-    return {Fm, toolkit::fromUtf8(key)};
-}
+// The windows the selection is read from. The keys of the dialogs' controls
+// carry the dialog's name in front ("f3.nbintibn1").
+struct Windows {
+    const TFm& home;
+    const Tf1& f1;
+    const Tf3& f3;
 
-template <class Control>
-Control* controlOf(std::string_view key) {
-    const auto [window, name] = whereIs(key);
-    auto* control = window->findChild<Control*>(name);
-    if (!control) throw std::logic_error("no control named " + std::string(key));
-    return control;
-}
+    template <class Control>
+    Control* control(std::string_view key) const {
+        const QObject* window = &home;
+        if (key.starts_with("f1.")) window = &f1;
+        if (key.starts_with("f3.")) window = &f3;
+        if (window != &home) key.remove_prefix(3);
+        auto* found = window->findChild<Control*>(toolkit::fromUtf8(key));
+        if (!found) throw std::logic_error("no control named " + std::string(key));
+        return found;
+    }
+};
 
 }  // namespace
 
-qismator::HeirSelection takeSelection() {
+qismator::HeirSelection takeSelection(const TFm& home, const Tf1& f1, const Tf3& f3) {
+    const Windows windows{home, f1, f3};
     qismator::HeirSelection selection;
     for (const auto& heir : qismator::kHeirKeys)
-        selection.*heir.flag = controlOf<QAbstractButton>(heir.key)->isChecked();
+        selection.*heir.flag = windows.control<QAbstractButton>(heir.key)->isChecked();
     for (const auto& count : qismator::kCounts)
-        selection.*count.count = controlOf<QSpinBox>(count.name)->value();
+        selection.*count.count = windows.control<QSpinBox>(count.name)->value();
+
+    // A sibling kind was entered when its count control shows: from its first
+    // tick on, even when a later choice cleared it, and even while the
+    // window itself is not on the screen.
+    const auto entered = [&windows](std::string_view count) {
+        return !windows.control<QSpinBox>(count)->isHidden();
+    };
+    selection.entered = {.akh1 = entered("nakh1"),
+                         .akh2 = entered("nakh2"),
+                         .okht1 = entered("nokht1"),
+                         .okht2 = entered("nokht2"),
+                         .akh3 = entered("nakh3")};
     return selection;
 }

@@ -4,7 +4,11 @@
 
 #include "heirs.h"
 
+class TFm;
+class Tf1;
+class Tf3;
+
 // Every heir control's checked state and every count, whether the count is
-// shown or not and whether its heir is chosen or not; the dialogs are read
-// whether they are open or not.
-qismator::HeirSelection takeSelection();
+// shown or not and whether its heir is chosen or not, and which sibling kinds
+// the user entered; the dialogs are read whether they are open or not.
+qismator::HeirSelection takeSelection(const TFm& home, const Tf1& f1, const Tf3& f3);

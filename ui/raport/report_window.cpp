@@ -1,5 +1,6 @@
 #include "report_window.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -91,8 +92,9 @@ void TFraport::Button1Click() {
     const QStringList chosen = SD->selectedFiles();
     if (chosen.isEmpty()) return;
     const std::string text = qismator::reportText(rows_);
-    QString error;
-    if (!toolkit::writeWholeFile(chosen.first(), QByteArray(text.data(), qsizetype(text.size())), &error)) {
-        toolkit::showError(this, error);
+    QString reason;
+    if (!toolkit::writeWholeFile(chosen.first(), QByteArray(text.data(), qsizetype(text.size())), &reason)) {
+        const QString path = toolkit::leftToRight(QDir::toNativeSeparators(chosen.first()));
+        toolkit::showError(this, QStringLiteral("تعذر حفظ الملف %1: %2").arg(path, reason));
     }
 }

@@ -5,14 +5,24 @@
 // every change of its checked state, by the user or by code, at once and
 // nested in the code that made the change. Setting the state a control
 // already has runs nothing; a disabled control set by code runs its handler
-// as usual. Radio buttons with one parent form one group: when one becomes
-// checked, the one checked until then is unchecked first and its handler runs
-// first, while the new one already reads as checked.
+// as usual. Radio buttons of one group: when one becomes checked, the one
+// checked until then is unchecked first and its handler runs first, while
+// the new one already reads as checked.
 #pragma once
 
+#include <initializer_list>
+
 class QAbstractButton;
+class QButtonGroup;
+class QObject;
 
 namespace toolkit {
+
+// Makes the radio buttons one group of their own, whatever their parent, so
+// that exactly one of them is checked and clicking the checked one keeps it
+// checked. Qt would otherwise group radio buttons by parent, counting those
+// inside child boxes too (a yes/no pair in a group box, say) as members.
+QButtonGroup* makeGroup(QObject* owner, std::initializer_list<QAbstractButton*> buttons);
 
 // Checks the control.
 void check(QAbstractButton* control);

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QEvent>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -14,8 +15,38 @@ namespace toolkit {
 
 void setName(QWidget* control, const QString& name) { control->setObjectName(name); }
 
+namespace {
+
+// The Arabic-Indic digits (U+0660..U+0669) and their Persian forms
+// (U+06F0..U+06F9) as Western ones.
+QString westernDigits(QString text) {
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x0660 && u <= 0x0669) c = QChar(u'0' + (u - 0x0660));
+        if (u >= 0x06F0 && u <= 0x06F9) c = QChar(u'0' + (u - 0x06F0));
+    }
+    return text;
+}
+
+class CountSpinEdit : public QSpinBox {
+public:
+    explicit CountSpinEdit(QWidget* parent) : QSpinBox(parent) { setLocale(QLocale::c()); }
+
+protected:
+    // What the user types is shown at once in Western digits.
+    QValidator::State validate(QString& input, int& pos) const override {
+        input = westernDigits(input);
+        return QSpinBox::validate(input, pos);
+    }
+    int valueFromText(const QString& text) const override {
+        return QSpinBox::valueFromText(westernDigits(text));
+    }
+};
+
+}  // namespace
+
 QSpinBox* createSpinEdit(QWidget* parent, const QString& name, const QString& spokenName) {
-    auto* spin = createNamed<QSpinBox>(parent, name);
+    QSpinBox* spin = createNamed<CountSpinEdit>(parent, name);
     spin->setAccessibleName(spokenName);
     spin->setRange(1, 100);
     spin->setSingleStep(1);

@@ -27,7 +27,9 @@ Control* createNamed(QWidget* parent, const QString& name) {
 
 // A spin edit for how many heirs of a kind there are: a whole number from 1
 // to 100 in steps of 1, starting at 1. spokenName tells a screen reader
-// whose number it is.
+// whose number it is. It shows Western digits (0-9) whatever the user's
+// locale, as the report, its file and the calculator write them, and takes
+// typed Arabic-Indic digits as the same numbers.
 QSpinBox* createSpinEdit(QWidget* parent, const QString& name, const QString& spokenName);
 
 // The stock kinds of bit button: each draws its kind's glyph, and a

@@ -4,16 +4,28 @@
 
 namespace toolkit {
 
-void showMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
-    box.setObjectName("messageBox");
+namespace {
+
+// Without a title of its own, a message box would show the file name of the
+// program, in Latin letters.
+const QString kProgramName = QStringLiteral("القسماطر");
+
+void showBox(QWidget* parent, QMessageBox::Icon icon, const char* name, const QString& text) {
+    QMessageBox box(icon, kProgramName, text, QMessageBox::Ok, parent);
+    box.setObjectName(name);
     box.exec();
 }
 
-void showError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::Ok, parent);
-    box.setObjectName("errorBox");
-    box.exec();
+}  // namespace
+
+void showMessage(QWidget* parent, const QString& text) {
+    showBox(parent, QMessageBox::NoIcon, "messageBox", text);
 }
+
+void showError(QWidget* parent, const QString& text) {
+    showBox(parent, QMessageBox::Critical, "errorBox", text);
+}
+
+QString leftToRight(const QString& text) { return QChar(0x2066) + text + QChar(0x2069); }
 
 }  // namespace toolkit

@@ -20,10 +20,6 @@ QStringList searchFolders() {
     return folders;
 }
 
-QString failure(const QString& commandName, const QString& reason) {
-    return QStringLiteral("Failed to execute %1: %2").arg(commandName, reason);
-}
-
 }  // namespace
 
 QString findCommand(const QString& commandName) {
@@ -40,13 +36,13 @@ QString findCommand(const QString& commandName) {
 bool startDetached(const QString& commandName, QString* error) {
     const QString program = findCommand(commandName);
     if (program.isEmpty()) {
-        if (error) *error = failure(commandName, qt_error_string(ENOENT));
+        if (error) *error = qt_error_string(ENOENT);
         return false;
     }
     QProcess process;
     process.setProgram(program);
     if (process.startDetached()) return true;
-    if (error) *error = failure(commandName, process.errorString());
+    if (error) *error = process.errorString();
     return false;
 }
 

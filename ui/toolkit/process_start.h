@@ -16,8 +16,7 @@ QString findCommand(const QString& commandName);
 
 // Starts commandName with no arguments and returns as soon as the new
 // process exists; it lives on after this one ends. On failure returns false
-// and, when error is given, puts a text there that names the command and the
-// system's reason.
+// and, when error is given, puts the system's reason there.
 bool startDetached(const QString& commandName, QString* error);
 
 }  // namespace toolkit

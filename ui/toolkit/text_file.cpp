@@ -1,6 +1,5 @@
 #include "text_file.h"
 
-#include <QDir>
 #include <QSaveFile>
 
 namespace toolkit {
@@ -12,10 +11,7 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     file.setDirectWriteFallback(false);
     const bool written =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && error) {
-        *error = QStringLiteral("Cannot write the file %1: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
-    }
+    if (!written && error) *error = file.errorString();
     return written;
 }
 

@@ -10,8 +10,8 @@ namespace toolkit {
 
 // Creates the file at path, or replaces it, with exactly these bytes; adds
 // no extension and asks nothing. On failure returns false, leaves whatever
-// was at path untouched and, when error is given, puts a text there that
-// names the file and the system's reason.
+// was at path untouched and, when error is given, puts the system's reason
+// there.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error);
 
 }  // namespace toolkit

@@ -1,7 +1,6 @@
 // The main window: its texts and layout, the selection rules applied while
 // the user ticks, the two generation dialogs it opens, the selection the
 // engine reads from it, and closing it.
-#include "home.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,15 +14,16 @@
 #include <QSpinBox>
 
 #include "application.h"
-#include "fbintibn.h"
-#include "fibnibn.h"
-#include "take_selection.h"
+#include "home_windows.h"
 #include "window_test_support.h"
-#include "windows.h"
 
+using window_test::clickOn;
 using window_test::ModalAnswerer;
 
 namespace {
+
+// The windows of the test case running.
+std::unique_ptr<HomeWindows> home;
 
 const QString kNobodyAliveMessage = QStringLiteral(
     "في حال لم يكن للميت وارث من المذكورين  تقسم تركته على أولى الأرحام على ما هو مفصل في الكتابين");
@@ -36,9 +36,9 @@ const QStringList kHeirs = {"ibn",     "ibnibn", "ab",     "jad",  "akh1",   "ak
 const QStringList kCounts = {"Nibn", "nibnibn", "nakh1", "nakh2", "nibnakh1", "nibnakh2", "nam1",   "nibnam1",
                              "nam2", "nibnam2", "nbint", "njada", "nokht1",   "nokht2",   "nzawja", "nakh3"};
 
-QAbstractButton* heir(const QString& name) { return Fm->findChild<QAbstractButton*>(name); }
+QAbstractButton* heir(const QString& name) { return home->Fm->findChild<QAbstractButton*>(name); }
 
-QSpinBox* count(const QString& name) { return Fm->findChild<QSpinBox*>(name); }
+QSpinBox* count(const QString& name) { return home->Fm->findChild<QSpinBox*>(name); }
 
 QStringList heirsWhere(bool (*test)(const QAbstractButton*)) {
     QStringList names;
@@ -62,9 +62,9 @@ QStringList shownCounts() {
     return names;
 }
 
-// Clicks the named heir controls one after another, as the user would.
+// Clicks the named heir controls one after another, with the mouse.
 void click(const QStringList& names) {
-    for (const QString& name : names) heir(name)->click();
+    for (const QString& name : names) clickOn(heir(name));
 }
 
 // Lists in the order of the window, to compare with what the window reports.
@@ -81,11 +81,11 @@ class TFmTest : public QObject {
 
 private slots:
     void init() {
-        createWindows();
-        Fm->show();
+        home = std::make_unique<HomeWindows>();
+        home->Fm->show();
     }
 
-    void cleanup() { destroyWindows(); }
+    void cleanup() { home.reset(); }
 
     // Every caption, text, menu item and hint of the window, exactly.
     void texts_data() {
@@ -158,12 +158,12 @@ private slots:
         QFETCH(QString, expected);
         QString shown;
         if (name == "Fm")
-            shown = Fm->windowTitle();
-        else if (auto* menu = Fm->findChild<QMenu*>(name))
+            shown = home->Fm->windowTitle();
+        else if (auto* menu = home->Fm->findChild<QMenu*>(name))
             shown = menu->title();
-        else if (auto* item = Fm->findChild<QAction*>(name))
+        else if (auto* item = home->Fm->findChild<QAction*>(name))
             shown = item->text();
-        else if (auto* control = Fm->findChild<QWidget*>(name))
+        else if (auto* control = home->Fm->findChild<QWidget*>(name))
             shown = window_test::shownText(control);
         else
             QFAIL("no such control");
@@ -173,6 +173,11 @@ private slots:
     void hints_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
+        QTest::newRow("om")
+            << QStringLiteral("om")
+            << QStringLiteral(
+                   "الإخوة يحجبون الأم من الثلث إلى السدس ولو كانوا محجوبين، فاخترهم مع عددهم قبل "
+                   "اختيار الأب أو الجد");
         QTest::newRow("jada")
             << QStringLiteral("jada")
             << QStringLiteral(
@@ -193,9 +198,9 @@ private slots:
     }
 
     void layout() {
-        QCOMPARE(Fm->centralWidget()->size(), QSize(1022, 615));
-        QCOMPARE(Fm->centralWidget()->palette().color(QPalette::Window), QColor(211, 211, 248));
-        QVERIFY(Fm->centralWidget()->autoFillBackground());
+        QCOMPARE(home->Fm->centralWidget()->size(), QSize(1022, 615));
+        QCOMPARE(home->Fm->centralWidget()->palette().color(QPalette::Window), QColor(211, 211, 248));
+        QVERIFY(home->Fm->centralWidget()->autoFillBackground());
 
         // Heir rows: right edge and row y; the count on the same row.
         const QList<std::pair<QString, int>> rows = {
@@ -220,32 +225,32 @@ private slots:
             {"nakh3", {275, 395}}};
         for (const auto& [name, at] : counts) QCOMPARE(count(name)->geometry(), QRect(at, QSize(41, 23)));
 
-        QCOMPARE(Fm->Label5->pos(), QPoint(896, 8));
-        QCOMPARE(Fm->Label6->pos(), QPoint(472, 8));
-        const QList<std::pair<QLabel*, QRect>> labels = {{Fm->Label1, {136, 24, 104, 16}},
-                                                         {Fm->Label2, {183, 165, 56, 16}},
-                                                         {Fm->Label3, {32, 213, 195, 16}},
-                                                         {Fm->Label4, {180, 341, 59, 16}}};
+        QCOMPARE(home->Fm->Label5->pos(), QPoint(896, 8));
+        QCOMPARE(home->Fm->Label6->pos(), QPoint(472, 8));
+        const QList<std::pair<QLabel*, QRect>> labels = {{home->Fm->Label1, {136, 24, 104, 16}},
+                                                         {home->Fm->Label2, {183, 165, 56, 16}},
+                                                         {home->Fm->Label3, {32, 213, 195, 16}},
+                                                         {home->Fm->Label4, {180, 341, 59, 16}}};
         for (const auto& [label, bounds] : labels)
             QVERIFY2(window_test::placedAsCaption(label->geometry(), bounds),
                      qPrintable(label->objectName()));
         const QList<std::pair<QWidget*, QRect>> fixed = {
-            {Fm->RadioGroup2, {145, 64, 96, 65}}, {Fm->RadioGroup3, {145, 245, 96, 65}},
-            {Fm->Edit1, {16, 160, 157, 23}},      {Fm->Edit2, {16, 336, 157, 23}},
-            {Fm->restart, {16, 421, 199, 41}},    {Fm->BitBtn1, {16, 464, 199, 40}},
-            {Fm->Button1, {16, 507, 199, 41}},    {Fm->BitBtn2, {16, 552, 199, 41}}};
+            {home->Fm->RadioGroup2, {145, 64, 96, 65}}, {home->Fm->RadioGroup3, {145, 245, 96, 65}},
+            {home->Fm->Edit1, {16, 160, 157, 23}},      {home->Fm->Edit2, {16, 336, 157, 23}},
+            {home->Fm->restart, {16, 421, 199, 41}},    {home->Fm->BitBtn1, {16, 464, 199, 40}},
+            {home->Fm->Button1, {16, 507, 199, 41}},    {home->Fm->BitBtn2, {16, 552, 199, 41}}};
         for (const auto& [control, bounds] : fixed) QCOMPARE(control->geometry(), bounds);
-        QCOMPARE(Fm->menuBar()->actions(), QList<QAction*>({Fm->MenuItem1->menuAction()}));
-        QCOMPARE(Fm->MenuItem1->actions(),
-                 QList<QAction*>({Fm->MenuItem4, Fm->MenuItem3, Fm->MenuItem2, Fm->MenuItem5}));
-        QVERIFY(Fm->rd1->y() < Fm->rd2->y());
-        QVERIFY(Fm->rd3->y() < Fm->rd4->y());
-        QCOMPARE(Fm->Label1->font().pixelSize(), QApplication::font().pixelSize());
+        QCOMPARE(home->Fm->menuBar()->actions(), QList<QAction*>({home->Fm->MenuItem1->menuAction()}));
+        QCOMPARE(home->Fm->MenuItem1->actions(), QList<QAction*>({home->Fm->MenuItem4, home->Fm->MenuItem3,
+                                                                  home->Fm->MenuItem2, home->Fm->MenuItem5}));
+        QVERIFY(home->Fm->rd1->y() < home->Fm->rd2->y());
+        QVERIFY(home->Fm->rd3->y() < home->Fm->rd4->y());
+        QCOMPARE(home->Fm->Label1->font().pixelSize(), QApplication::font().pixelSize());
 
         // The residuaries keep their distance from the right edge.
-        Fm->resize(Fm->width() + 100, Fm->height());
-        QCOMPARE(Fm->ibn->x() + Fm->ibn->width(), 1089);
-        QCOMPARE(Fm->bint->x() + Fm->bint->width(), 533);
+        home->Fm->resize(home->Fm->width() + 100, home->Fm->height());
+        QCOMPARE(home->Fm->ibn->x() + home->Fm->ibn->width(), 1089);
+        QCOMPARE(home->Fm->bint->x() + home->Fm->bint->width(), 533);
     }
 
     void tabOrder() {
@@ -253,8 +258,8 @@ private slots:
             QStringList{"nbint", "nokht1", "nokht2", "nakh3", "BitBtn1", "nzawja",  "njada",   "rd1",
                         "rd2",   "Edit1",  "rd3",    "rd4",   "Edit2",   "BitBtn2", "restart", "Button1"} +
             kCounts.mid(0, 10) + kHeirs;
-        QCOMPARE(window_test::tabOrder(Fm, order), order);
-        QCOMPARE(Fm->focusWidget(), Fm->BitBtn1);
+        QCOMPARE(window_test::tabOrder(home->Fm.get(), order), order);
+        QCOMPARE(home->Fm->focusWidget(), home->Fm->BitBtn1);
     }
 
     void initialState() {
@@ -264,15 +269,16 @@ private slots:
         for (const QString& name : kCounts) {
             QCOMPARE(count(name)->value(), 1);
             QCOMPARE(count(name)->minimum(), 1);
-            QCOMPARE(count(name)->maximum(), 100);
+            QCOMPARE(count(name)->maximum(), name == "nzawja" ? 4 : 100);  // four wives at most
         }
-        QVERIFY(Fm->rd2->isChecked() && !Fm->rd1->isChecked());
-        QVERIFY(Fm->rd4->isChecked() && !Fm->rd3->isChecked());
-        for (QWidget* control : {static_cast<QWidget*>(Fm->Label2), static_cast<QWidget*>(Fm->Edit1),
-                                 static_cast<QWidget*>(Fm->Label4), static_cast<QWidget*>(Fm->Edit2)})
+        QVERIFY(home->Fm->rd2->isChecked() && !home->Fm->rd1->isChecked());
+        QVERIFY(home->Fm->rd4->isChecked() && !home->Fm->rd3->isChecked());
+        for (QWidget* control :
+             {static_cast<QWidget*>(home->Fm->Label2), static_cast<QWidget*>(home->Fm->Edit1),
+              static_cast<QWidget*>(home->Fm->Label4), static_cast<QWidget*>(home->Fm->Edit2)})
             QVERIFY(!control->isEnabled());
-        QVERIFY(f1->isHidden());
-        QVERIFY(f3->isHidden());
+        // No other window is built before it is needed.
+        QVERIFY(!home->f1 && !home->f3 && !home->Fraport && !home->Form1 && !home->Form4);
     }
 
     // What the handlers make of a sequence of clicks: the heirs then
@@ -347,6 +353,24 @@ private slots:
             << QStringList{"ibnibn", "ibn", "ibnibn"} << QStringList{"ibnibn"} << siblings
             << QStringList{"Nibn", "nibnibn"} << QStringList{"f1", "f1"};
 
+        // The chosen residuary clicked again stays chosen.
+        QTest::newRow("none alive clicked at start") << QStringList{"null1"} << QStringList{"null1"}
+                                                     << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("none alive clicked, then nobody of the shares")
+            << QStringList{"null1", "null2"} << QStringList{"null1", "null2"} << QStringList{}
+            << QStringList{} << QStringList{kShownMessage};
+        QTest::newRow("son clicked twice") << QStringList{"ibn", "ibn"} << QStringList{"ibn"} << siblings
+                                           << QStringList{"Nibn"} << QStringList{};
+        QTest::newRow("father clicked twice beside a daughter")
+            << QStringList{"bint", "ab", "ab"} << QStringList{"ab", "bint", "ab2"} << fatherExcludes
+            << QStringList{"nbint"} << QStringList{};
+        QTest::newRow("son's son, f1 closed, clicked again")
+            << QStringList{"ibnibn", "ibnibn"} << QStringList{"ibnibn"} << siblings << QStringList{"nibnibn"}
+            << QStringList{"f1"};
+        QTest::newRow("grandfather's share, then the grandfather clicked")
+            << QStringList{"jad2", "jad"} << QStringList{"jad", "jad2"} << siblings << QStringList{}
+            << QStringList{};
+
         // Nobody of the fixed shares alive.
         QTest::newRow("nobody of the shares, beside a son")
             << QStringList{"ibn", "null2"} << QStringList{"ibn", "null2"} << siblings << QStringList{"Nibn"}
@@ -373,9 +397,40 @@ private slots:
         QCOMPARE(answerer.seen(), modals);
     }
 
+    // A keyboard user: once the focus has been in the residuaries, Tab still
+    // stops at the yes/no questions, round after round; Space answers "yes"
+    // and the amount then takes the focus too. Space and the arrows on the
+    // chosen residuary keep one residuary chosen and the focus among them.
+    void keyboardReachesEveryGroup() {
+        QApplication::setActiveWindow(home->Fm.get());
+        QVERIFY(QTest::qWaitForWindowActive(home->Fm.get()));
+        clickOn(home->Fm->ibnam1);
+        QCOMPARE(QApplication::focusWidget(), home->Fm->ibnam1);
+        QTest::keyClick(home->Fm->ibnam1, Qt::Key_Space);
+        QVERIFY(home->Fm->ibnam1->isChecked());
+        QTest::keyClick(home->Fm->ibnam1, Qt::Key_Left);
+        const QStringList residuaries = kHeirs.mid(0, 13);
+        QVERIFY(residuaries.contains(QApplication::focusWidget()->objectName()));
+        QCOMPARE(checkedHeirs().size(), 1);
+        QWidget* start = QApplication::focusWidget();
+
+        for (int round = 1; round <= 2; ++round) {
+            QStringList stops;
+            do {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                stops << QApplication::focusWidget()->objectName();
+                if (stops.last() == "rd1" && round == 1) QTest::keyClick(home->Fm->rd1, Qt::Key_Space);
+            } while (QApplication::focusWidget() != start && stops.size() < 100);
+            QVERIFY2(stops.contains("rd1") && stops.contains("rd3"), qPrintable(stops.join(' ')));
+            QVERIFY(stops.contains("Edit1"));
+            QCOMPARE(stops.last(), start->objectName());
+        }
+        QVERIFY(home->Fm->rd1->isChecked());
+    }
+
     void nobodyAliveMessageText() {
         ModalAnswerer answerer;
-        Fm->null2->click();
+        clickOn(home->Fm->null2);
         QCOMPARE(answerer.seen().size(), 1);
         QISMATOR_COMPARE_TEXT(answerer.seen().first(), kShownMessage);
     }
@@ -386,16 +441,16 @@ private slots:
             QRadioButton *yes, *no;
             QLabel* label;
             QLineEdit* edit;
-        } questions[] = {{Fm->rd1, Fm->rd2, Fm->Label2, Fm->Edit1},
-                         {Fm->rd3, Fm->rd4, Fm->Label4, Fm->Edit2}};
+        } questions[] = {{home->Fm->rd1, home->Fm->rd2, home->Fm->Label2, home->Fm->Edit1},
+                         {home->Fm->rd3, home->Fm->rd4, home->Fm->Label4, home->Fm->Edit2}};
         for (const auto& q : questions) {
-            q.yes->click();
+            clickOn(q.yes);
             QVERIFY(q.label->isEnabled() && q.edit->isEnabled());
             q.edit->setText("1500");
-            q.no->click();
+            clickOn(q.no);
             QVERIFY(!q.label->isEnabled() && !q.edit->isEnabled());
             QCOMPARE(q.edit->text(), QStringLiteral("1500"));
-            q.yes->click();
+            clickOn(q.yes);
             QVERIFY(q.edit->isEnabled());
         }
     }
@@ -405,51 +460,60 @@ private slots:
     void grandsonsGenerationAskedEachTime() {
         QStringList choices;
         ModalAnswerer answerer([&choices](QWidget*) {
-            choices << (f1->ibnibn2->isChecked() ? "ibnibn2" : "ibnibn");
-            if (choices.size() == 1) f1->ibnibn2->click();
+            choices << (home->f1->ibnibn2->isChecked() ? "ibnibn2" : "ibnibn");
+            if (choices.size() == 1) clickOn(home->f1->ibnibn2);
         });
         click({"ibnibn", "akh1", "ibnibn"});
         QCOMPARE(answerer.seen(), QStringList({"f1", "f1"}));
         QCOMPARE(choices, QStringList({"ibnibn", "ibnibn2"}));
-        QVERIFY(f1->isHidden());
-        QVERIFY(takeSelection().f1_ibnibn2);
+        QVERIFY(home->f1->isHidden());
+        QVERIFY(home->selection().f1_ibnibn2);
     }
 
     // f3 opens beside the main window each time the son's daughter becomes
     // chosen; clearing her leaves f3 and its choices as they are.
     void granddaughtersAskedBesideTheWindow() {
         ModalAnswerer answerer;
-        Fm->bintibn->click();
-        QVERIFY(f3->isVisible());
+        clickOn(home->Fm->bintibn);
+        QVERIFY(home->f3->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
-        f3->bintibn1->click();
-        f3->nbintibn1->setValue(4);
+        QTRY_VERIFY(home->f3->isActiveWindow());
 
-        Fm->bintibn->click();
-        QVERIFY(!Fm->bintibn->isChecked());
-        QVERIFY(f3->isVisible());
-        QVERIFY(f3->bintibn1->isChecked());
-        QCOMPARE(f3->nbintibn1->value(), 4);
+        // It covers no heir control nor count of the main window.
+        const QRect dialog = home->f3->frameGeometry();
+        for (const QString& name : kHeirs + kCounts) {
+            auto* control = home->Fm->findChild<QWidget*>(name);
+            const QRect bounds(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(!dialog.intersects(bounds), qPrintable(name));
+        }
+        clickOn(home->f3->bintibn1);
+        home->f3->nbintibn1->setValue(4);
 
-        f3->Button1->click();
-        Fm->bintibn->click();
-        QVERIFY(f3->isVisible());
-        QVERIFY(f3->bintibn1->isChecked());
+        clickOn(home->Fm->bintibn);
+        QVERIFY(!home->Fm->bintibn->isChecked());
+        QVERIFY(home->f3->isVisible());
+        QVERIFY(home->f3->bintibn1->isChecked());
+        QCOMPARE(home->f3->nbintibn1->value(), 4);
+
+        clickOn(home->f3->Button1);
+        clickOn(home->Fm->bintibn);
+        QVERIFY(home->f3->isVisible());
+        QVERIFY(home->f3->bintibn1->isChecked());
         QCOMPARE(answerer.seen(), QStringList());
     }
 
     // The selection carries every flag as the controls stand, and every
     // count whether shown or not and whether its heir is chosen or not.
     void selectionSnapshot() {
-        ModalAnswerer answerer([](QWidget*) { f1->ibnibn2->click(); });
+        ModalAnswerer answerer([](QWidget*) { clickOn(home->f1->ibnibn2); });
         click({"ibnibn", "bint", "bintibn", "ab", "akh1"});
-        f3->bintibn2->click();
-        f3->nbintibn2->setValue(2);
-        Fm->bintibn->click();  // cleared: f3 still counts
-        Fm->nbint->setValue(3);
-        Fm->bint->click();      // cleared: the count stays
-        Fm->nam2->setValue(7);  // hidden all along
-        Fm->Nibn->setValue(5);
+        clickOn(home->f3->bintibn2);
+        home->f3->nbintibn2->setValue(2);
+        clickOn(home->Fm->bintibn);  // cleared: f3 still counts
+        home->Fm->nbint->setValue(3);
+        clickOn(home->Fm->bint);      // cleared: the count stays
+        home->Fm->nam2->setValue(7);  // hidden all along
+        home->Fm->Nibn->setValue(5);
 
         qismator::HeirSelection expected;
         expected.null1 = false;
@@ -463,10 +527,21 @@ private slots:
         expected.nam2 = 7;
         expected.Nibn = 5;
 
-        const qismator::HeirSelection taken = takeSelection();
+        const qismator::HeirSelection taken = home->selection();
         for (const auto& key : qismator::kHeirKeys)
             QVERIFY2(taken.*key.flag == expected.*key.flag, key.key.data());
         for (const auto& c : qismator::kCounts) QVERIFY2(taken.*c.count == expected.*c.count, c.name.data());
+    }
+
+    // The sibling kinds the user ticked are carried, also when a later
+    // choice cleared them, and also while the window is not on the screen.
+    void enteredSiblings() {
+        click({"akh2", "okht2", "akh1"});
+        QVERIFY(!home->Fm->okht2->isChecked() && !home->Fm->akh2->isChecked());
+        home->Fm->hide();
+        const qismator::HeirSelection taken = home->selection();
+        QVERIFY(taken.entered.akh1 && taken.entered.akh2 && taken.entered.okht2);
+        QVERIFY(!taken.entered.okht1 && !taken.entered.akh3);
     }
 
     // Closing the main window, by its close button or the menu item, ends
@@ -480,19 +555,19 @@ private slots:
 
     void closingEndsTheProgram() {
         QFETCH(QString, how);
-        f3->showModeless();  // a dialog left open does not keep the program alive
-        QTimer::singleShot(0, Fm, [how] {
+        clickOn(home->Fm->bintibn);  // f3, left open, does not keep the program alive
+        QTimer::singleShot(0, home->Fm.get(), [how] {
             if (how == "BitBtn2")
-                Fm->BitBtn2->click();
+                clickOn(home->Fm->BitBtn2);
             else if (how == "MenuItem5")
-                Fm->MenuItem5->trigger();
+                home->Fm->MenuItem5->trigger();
             else
-                Fm->close();
+                home->Fm->close();
         });
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(Fm->isHidden());
-        QCOMPARE(Fm->MenuItem5->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+        QVERIFY(home->Fm->isHidden());
+        QCOMPARE(home->Fm->MenuItem5->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
     }
 };
 

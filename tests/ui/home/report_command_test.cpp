@@ -9,14 +9,16 @@
 
 #include "amounts.h"
 #include "application.h"
-#include "home.h"
-#include "report_window.h"
+#include "home_windows.h"
 #include "window_test_support.h"
-#include "windows.h"
 
+using window_test::clickOn;
 using window_test::ModalAnswerer;
 
 namespace {
+
+// The windows of the test case running.
+std::unique_ptr<HomeWindows> home;
 
 using Table = QList<QStringList>;
 
@@ -38,17 +40,17 @@ Press pressReport() {
             press.table << row;
         }
     });
-    Fm->BitBtn1->click();
+    clickOn(home->Fm->BitBtn1);
     for (const QString& seen : answerer.seen())
         if (seen.startsWith("message: ")) press.messages << seen.mid(9);
     return press;
 }
 
 void typeAmounts(const QString& estate, const QString& bequest = "0") {
-    Fm->rd1->click();
-    Fm->Edit1->setText(estate);
-    Fm->rd3->click();
-    Fm->Edit2->setText(bequest);
+    clickOn(home->Fm->rd1);
+    home->Fm->Edit1->setText(estate);
+    clickOn(home->Fm->rd3);
+    home->Fm->Edit2->setText(bequest);
 }
 
 const QString kUnreadable = QString::fromUtf8(qismator::kAmountUnreadable.data());
@@ -61,16 +63,16 @@ class ReportCommandTest : public QObject {
 
 private slots:
     void init() {
-        createWindows();
-        Fm->show();
+        home = std::make_unique<HomeWindows>();
+        home->Fm->show();
     }
 
-    void cleanup() { destroyWindows(); }
+    void cleanup() { home.reset(); }
 
     void husbandAndTwoFullSisters() {
-        Fm->zawj->click();
-        Fm->okht1->click();
-        Fm->nokht1->setValue(2);
+        clickOn(home->Fm->zawj);
+        clickOn(home->Fm->okht1);
+        home->Fm->nokht1->setValue(2);
         typeAmounts("1000");
         const Press press = pressReport();
         QVERIFY(press.messages.isEmpty());
@@ -79,28 +81,38 @@ private slots:
 
     // 7.5 and 2.5 go to the even neighbour.
     void motherAndDaughterRoundHalvesToEven() {
-        Fm->om->click();
-        Fm->bint->click();
+        clickOn(home->Fm->om);
+        clickOn(home->Fm->bint);
         typeAmounts("10");
         QCOMPARE(pressReport().table, (Table{{"البنت", "1", "4\\3", "8"}, {"الأم", "1", "4\\1", "2"}}));
     }
 
     // The amounts are read even after "no" disabled their edit.
     void amountKeptWhenItsQuestionIsAnsweredNo() {
-        Fm->om->click();
-        Fm->bint->click();
+        clickOn(home->Fm->om);
+        clickOn(home->Fm->bint);
         typeAmounts("100");
-        Fm->rd2->click();
-        QVERIFY(!Fm->Edit1->isEnabled());
+        clickOn(home->Fm->rd2);
+        QVERIFY(!home->Fm->Edit1->isEnabled());
         QCOMPARE(pressReport().table.value(0).value(3), "75");
     }
 
     // The father's sixth and the remainder make one row.
     void fatherAndDaughter() {
-        Fm->bint->click();
-        Fm->ab2->click();
-        QVERIFY(Fm->ab->isChecked());
+        clickOn(home->Fm->bint);
+        clickOn(home->Fm->ab2);
+        QVERIFY(home->Fm->ab->isChecked());
         QCOMPARE(pressReport().table, (Table{{"البنت", "1", "6\\3", "0"}, {"الأب", "1", "6\\3", "0"}}));
+    }
+
+    // A double click on the chosen father keeps him chosen: he takes his
+    // sixth and the remainder, and nothing is left over.
+    void doubleClickOnTheFather() {
+        clickOn(home->Fm->bint);
+        window_test::doubleClickOn(home->Fm->ab);
+        QVERIFY(home->Fm->ab->isChecked());
+        typeAmounts("600");
+        QCOMPARE(pressReport().table, (Table{{"البنت", "1", "6\\3", "300"}, {"الأب", "1", "6\\3", "300"}}));
     }
 
     // A refused amount is told, and the report still shows, its money from
@@ -123,8 +135,8 @@ private slots:
         QFETCH(QString, estate);
         QFETCH(QString, bequest);
         QFETCH(QString, message);
-        Fm->om->click();
-        Fm->bint->click();
+        clickOn(home->Fm->om);
+        clickOn(home->Fm->bint);
         typeAmounts("40");
         QCOMPARE(pressReport().table.value(0).value(3), "30");
 
@@ -136,24 +148,24 @@ private slots:
     }
 
     void arabicDigitsAreRead() {
-        Fm->zawj->click();
+        clickOn(home->Fm->zawj);
         typeAmounts("١٠٠٠", "۲۰۰");
         QCOMPARE(pressReport().table, (Table{{"الزوج", "1", "2\\1", "400"}}));
     }
 
     // A report with nobody in it drops the rows of the one before.
     void emptyReportAfterAFullOne() {
-        Fm->zawj->click();
+        clickOn(home->Fm->zawj);
         QCOMPARE(pressReport().table.size(), 1);
-        Fm->zawj->click();  // cleared: nobody is left
+        clickOn(home->Fm->zawj);  // cleared: nobody is left
         QCOMPARE(pressReport().table, Table{});
     }
 
     // Asking again gives the same answer: every report starts afresh.
     void secondPressGivesTheSameReport() {
-        Fm->bint->click();
-        Fm->okht1->click();
-        Fm->nokht1->setValue(4);
+        clickOn(home->Fm->bint);
+        clickOn(home->Fm->okht1);
+        home->Fm->nokht1->setValue(4);
         const Table first = pressReport().table;
         QCOMPARE(first, (Table{{"البنت", "1", "8\\4", "0"}, {"الأخت الشقيقة", "4", "8\\1", "0"}}));
         QCOMPARE(pressReport().table, first);

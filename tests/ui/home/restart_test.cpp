@@ -5,21 +5,28 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <cerrno>
 
 #include "application.h"
-#include "home.h"
+#include "home_windows.h"
 #include "window_test_support.h"
-#include "windows.h"
 
 using window_test::ModalAnswerer;
+
+namespace {
+
+// The windows of the test case running.
+std::unique_ptr<HomeWindows> home;
+
+}  // namespace
 
 class RestartTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init() {
-        createWindows();
-        Fm->show();
+        home = std::make_unique<HomeWindows>();
+        home->Fm->show();
         standIn_.setFileName(QCoreApplication::applicationDirPath() + "/qismator");
         marker_ = QDir::temp().filePath(
             QStringLiteral("qismator-restart-%1").arg(QCoreApplication::applicationPid()));
@@ -32,21 +39,23 @@ private slots:
         qputenv("PATH", savedPath_);
         standIn_.remove();
         QFile::remove(marker_);
-        destroyWindows();
+        home.reset();
     }
 
     // Runs first: the other case ends the event loop for real.
     void withoutTheCommandTheErrorBoxShowsAndTheInstanceStays() {
-        Fm->zawj->click();
+        home->Fm->zawj->click();
         ModalAnswerer answerer;
         QObject guard;
-        QTimer::singleShot(0, &guard, [] { Fm->restart->click(); });
+        QTimer::singleShot(0, &guard, [] { home->Fm->restart->click(); });
         QTimer::singleShot(500, &guard, [] { QCoreApplication::exit(7); });
         QCOMPARE(QApplication::exec(), 7);  // nothing asked the program to end
-        QCOMPARE(answerer.seen().size(), 1);
-        QVERIFY(answerer.seen().first().contains("qismator"));
-        QVERIFY(Fm->isVisible());
-        QVERIFY(Fm->zawj->isChecked());
+        // The system's reason as Qt gives it, which Qt's Arabic texts translate.
+        QCOMPARE(answerer.seen(),
+                 QStringList{QStringLiteral("message: تعذر تشغيل البرنامج \u2066qismator\u2069: ") +
+                             qt_error_string(ENOENT)});
+        QVERIFY(home->Fm->isVisible());
+        QVERIFY(home->Fm->zawj->isChecked());
     }
 
     void startsTheOwnCommandAndEnds() {
@@ -56,7 +65,7 @@ private slots:
         standIn_.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QObject guard;
-        QTimer::singleShot(0, &guard, [] { Fm->restart->click(); });
+        QTimer::singleShot(0, &guard, [] { home->Fm->restart->click(); });
         QTimer::singleShot(5000, &guard, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
         QTRY_VERIFY(QFile::exists(marker_));

@@ -16,15 +16,11 @@
 #include <QTimer>
 #include <optional>
 
+#include "window_test_support.h"
+
 Q_DECLARE_METATYPE(std::vector<qismator::ReportRow>)
 
 namespace {
-
-QString codePoints(const QString& text) {
-    QStringList points;
-    for (char32_t c : text.toUcs4()) points << QString("U+%1").arg(uint(c), 4, 16, QChar('0')).toUpper();
-    return points.join(' ');
-}
 
 // A husband and two full sisters, estate 1000: base 7, the sisters 2 parts
 // each, the husband 3.
@@ -130,7 +126,14 @@ private slots:
     void captions() {
         QFETCH(QString, actual);
         QFETCH(QString, expected);
-        QCOMPARE(codePoints(actual), codePoints(expected));
+        QISMATOR_COMPARE_TEXT(actual, expected);
+    }
+
+    void sizeAndFrame() {
+        QVERIFY(window_test::hasFixedDialogFrame(window_, QSize(800, 579)));
+        QCOMPARE(grid_->geometry(), QRect(0, 0, 800, 512));
+        QCOMPARE(window_->findChild<QAbstractButton*>("BitBtn1")->geometry(), QRect(24, 526, 104, 35));
+        QCOMPARE(window_->findChild<QAbstractButton*>("Button1")->geometry(), QRect(144, 526, 105, 35));
     }
 
     void gridShowsTheReportUntilTheNext() {
@@ -234,7 +237,10 @@ private slots:
         ModalDriver user(dir_->filePath(path));
         window_->Button1Click();
         QCOMPARE(user.seen, (QStringList{"SD", "errorBox"}));
-        QVERIFY2(user.messageText.contains(path), qPrintable(user.messageText));
+        // In Arabic, the path whole and left to right, then the system's reason.
+        const QString sentence = QStringLiteral("تعذر حفظ الملف \u2066%1\u2069: ").arg(dir_->filePath(path));
+        QVERIFY2(user.messageText.startsWith(sentence) && user.messageText.size() > sentence.size(),
+                 qPrintable(user.messageText));
         QVERIFY(window_->isVisible());
         QCOMPARE(contents(dir_->filePath(existing)), old);
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{existing});

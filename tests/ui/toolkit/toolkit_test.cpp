@@ -1,9 +1,11 @@
 // The toolkit layer: the Arabic application start, and the order in which
 // change handlers run when code sets check boxes and radio buttons, which
 // the selection rules of the main window rely on.
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -11,18 +13,24 @@
 #include "application.h"
 #include "checked_state.h"
 #include "controls.h"
+#include "message_box.h"
 #include "window_test_support.h"
 
 namespace {
 
-// Three radio buttons with one parent, and a check box; every change of a
-// control is logged with the checked state of all of them at that moment.
+// The shape of the main window: three radio buttons made one group, a check
+// box, and under the same parent a yes/no pair in a box of its own, "no"
+// checked. Every change of a, b, c or the check box is logged with the
+// checked state of those four at that moment.
 struct Group {
     QWidget parent;
     QRadioButton* a = new QRadioButton(&parent);
     QRadioButton* b = new QRadioButton(&parent);
     QRadioButton* c = new QRadioButton(&parent);
     QCheckBox* box = new QCheckBox(&parent);
+    QGroupBox* pair = new QGroupBox(&parent);
+    QRadioButton* yes = new QRadioButton(pair);
+    QRadioButton* no = new QRadioButton(pair);
     QStringList log;
     std::function<void(QAbstractButton*)> also;  // a further step of every handler
 
@@ -31,7 +39,9 @@ struct Group {
         b->setObjectName("b");
         c->setObjectName("c");
         box->setObjectName("box");
+        toolkit::makeGroup(&parent, {a, b, c});
         a->setChecked(true);
+        no->setChecked(true);
         for (QAbstractButton* control :
              {static_cast<QAbstractButton*>(a), static_cast<QAbstractButton*>(b),
               static_cast<QAbstractButton*>(c), static_cast<QAbstractButton*>(box)})
@@ -100,16 +110,18 @@ private slots:
     // rules afterwards.
     void clearingTheCheckedRadioButton() {
         Group g;
+        g.parent.show();
         toolkit::clear(g.a);
         QCOMPARE(g.log, QStringList({"a:0000"}));
-        QVERIFY(g.a->autoExclusive());
+        QVERIFY(g.a->group()->exclusive());
 
         g.log.clear();
         toolkit::check(g.c);
         QCOMPARE(g.log, QStringList({"c:0010"}));
 
         g.log.clear();
-        g.a->click();
+        QTest::mouseClick(g.c, Qt::LeftButton);
+        QTest::mouseClick(g.a, Qt::LeftButton);
         QCOMPARE(g.log, QStringList({"c:1000", "a:1000"}));
     }
 
@@ -124,6 +136,25 @@ private slots:
         QCOMPARE(g.state(), QStringLiteral("0100"));
     }
 
+    // Clicking, double-clicking or pressing Space on the checked button of
+    // the group keeps it checked and runs nothing; the yes/no pair beside it
+    // is a group of its own, whichever of the two is checked.
+    void theCheckedButtonStaysChecked() {
+        Group g;
+        g.parent.show();
+        QTest::mouseClick(g.a, Qt::LeftButton);
+        QTest::mouseDClick(g.a, Qt::LeftButton);
+        QTest::keyClick(g.a, Qt::Key_Space);
+        QCOMPARE(g.log, QStringList());
+        QCOMPARE(g.state(), QStringLiteral("1000"));
+
+        QTest::mouseClick(g.yes, Qt::LeftButton);
+        QVERIFY(g.yes->isChecked() && !g.no->isChecked());
+        QTest::mouseClick(g.b, Qt::LeftButton);
+        QCOMPARE(g.log, QStringList({"a:0100", "b:0100"}));
+        QVERIFY(g.yes->isChecked());
+    }
+
     void spinEditHoldsOneToHundred() {
         QWidget parent;
         QSpinBox* spin = toolkit::createSpinEdit(&parent, "n", QStringLiteral("عدد البنات"));
@@ -134,6 +165,43 @@ private slots:
         QCOMPARE(spin->value(), 100);
         spin->setValue(0);
         QCOMPARE(spin->value(), 1);
+    }
+
+    // Under a locale that writes Arabic-Indic digits, a count still shows
+    // Western ones, like the report; typed Arabic-Indic digits are taken.
+    void spinEditWritesWesternDigits() {
+        const QLocale egypt(QLocale::Arabic, QLocale::Egypt);
+        QCOMPARE(egypt.toString(3), QStringLiteral("٣"));
+        QLocale::setDefault(egypt);
+        QWidget parent;
+        QSpinBox* spin = toolkit::createSpinEdit(&parent, "n", QStringLiteral("عدد البنات"));
+        QLocale::setDefault(QLocale::c());
+        spin->setValue(3);
+        QCOMPARE(spin->text(), QStringLiteral("3"));
+
+        parent.show();
+        spin->setFocus();
+        spin->selectAll();
+        for (const QChar digit : QStringLiteral("١٢"))
+            QTest::sendKeyEvent(QTest::Click, spin, Qt::Key_unknown, QString(digit), Qt::NoModifier);
+        QCOMPARE(spin->value(), 12);
+        QCOMPARE(spin->text(), QStringLiteral("12"));
+    }
+
+    // Both kinds of box carry the program's Arabic name and one button, OK.
+    void messageBoxes() {
+        for (auto show : {&toolkit::showMessage, &toolkit::showError}) {
+            QString title;
+            QList<QMessageBox::StandardButton> buttons;
+            window_test::ModalAnswerer answerer([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                title = box->windowTitle();
+                for (QAbstractButton* button : box->buttons()) buttons << box->standardButton(button);
+            });
+            show(nullptr, QStringLiteral("نص"));
+            QISMATOR_COMPARE_TEXT(title, QStringLiteral("القسماطر"));
+            QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        }
     }
 
     void closeKindButtonClosesItsWindow() {

@@ -4,11 +4,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QRect>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -38,6 +42,42 @@ inline QString shownText(const QWidget* control) {
     if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
     if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
     return QStringLiteral("<no text>");
+}
+
+// Where a user clicks the control: a check box or a radio button on its box
+// and caption (Qt takes a click elsewhere in its bounds as no click at
+// all), anything else in its middle.
+inline QPoint whereToClick(QWidget* control) {
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    const bool radio = qobject_cast<QRadioButton*>(control);
+    if (!button || !(radio || qobject_cast<QCheckBox*>(control))) return control->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const auto clickRect = radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect;
+    return button->style()->subElementRect(clickRect, &option, button).center();
+}
+
+inline void clickOn(QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, whereToClick(control));
+}
+
+// A double click as the windowing system gives it: press, release, press,
+// release, the second press marked as a double click. (Given a widget, Qt
+// Test would send the double-click event alone.)
+inline void doubleClickOn(QWidget* control) {
+    QWidget* window = control->window();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                       control->mapTo(window, whereToClick(control)));
+}
+
+// A window of a fixed size, its client area the given one, whose title bar
+// holds a close box and no minimise or maximise box.
+inline bool hasFixedDialogFrame(const QWidget* window, QSize clientSize) {
+    const Qt::WindowFlags flags = window->windowFlags();
+    return window->size() == clientSize && window->minimumSize() == clientSize &&
+           window->maximumSize() == clientSize && flags.testFlag(Qt::WindowCloseButtonHint) &&
+           !flags.testFlag(Qt::WindowMinimizeButtonHint) && !flags.testFlag(Qt::WindowMaximizeButtonHint);
 }
 
 // The names of the given controls in the order the Tab key visits them,

@@ -105,7 +105,7 @@ private slots:
         PathOverride path(".:/usr/bin:/bin:");
         QString error;
         QVERIFY(!toolkit::startDetached(name_, &error));
-        QCOMPARE(error, QString("Failed to execute %1: No such file or directory").arg(name_));
+        QCOMPARE(error, QString("No such file or directory"));
         QTest::qWait(300);
         QVERIFY(!QFile::exists(marker_));
     }
