@@ -4,8 +4,8 @@
 #include "calcule.h"
 #include "help_text.h"
 #include "json_report.h"
-#include "replace_file.h"
 #include "report.h"
+#include "save_file.h"
 
 namespace qismator::cli {
 namespace {
@@ -32,8 +32,9 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
         // The file first: when it cannot be written, nothing is printed that a
         // script could take for the whole result.
         if (request.exportPath) {
-            if (const auto reason = replaceFile(*request.exportPath, reportText(rows, "\r\n"))) {
-                err << kProgram << "cannot write \"" << *request.exportPath << "\": " << *reason << '\n';
+            if (const auto error = files::saveFile(*request.exportPath, reportText(rows, "\r\n"))) {
+                err << kProgram << "cannot write \"" << *request.exportPath << "\": " << error.message()
+                    << '\n';
                 return kExportFailed;
             }
         }
