@@ -1,5 +1,8 @@
 #include "run_calculator.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "arguments.h"
 #include "calcule.h"
 #include "help_text.h"
@@ -12,6 +15,18 @@ namespace {
 
 constexpr std::string_view kProgram = "qismator-calc: ";
 
+// Prints text and checks that it reached the output: a full disk or a closed
+// standard output must not pass for a printed result.
+int print(std::ostream& out, std::ostream& err, const std::string& text) {
+    errno = 0;
+    out << text << std::flush;
+    if (out) return kDone;
+    err << kProgram << "cannot write the output";
+    if (errno != 0) err << ": " << std::generic_category().message(errno);
+    err << '\n';
+    return kWriteFailed;
+}
+
 }  // namespace
 
 int runCalculator(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -21,10 +36,7 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
         return kBadArgument;
     }
     const CalculatorRequest& request = std::get<CalculatorRequest>(parsed);
-    if (request.help) {
-        out << helpText();
-        return kDone;
-    }
+    if (request.help) return print(out, err, helpText());
 
     try {
         const ShareState state = calcule(request.heirs);
@@ -35,18 +47,16 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
             if (const auto error = files::saveFile(*request.exportPath, reportText(rows, "\r\n"))) {
                 err << kProgram << "cannot write \"" << *request.exportPath << "\": " << error.message()
                     << '\n';
-                return kExportFailed;
+                return kWriteFailed;
             }
         }
-        if (request.json)
-            out << jsonReport(state, request.estate, rows).dump(2) << '\n';
-        else
-            out << reportText(rows, "\n");
+        return print(
+            out, err,
+            request.json ? jsonReport(state, request.estate, rows).dump(2) + "\n" : reportText(rows, "\n"));
     } catch (const TooLargeError& tooLarge) {
         err << kProgram << tooLarge.what() << '\n';
         return kNumbersTooLarge;
     }
-    return kDone;
 }
 
 }  // namespace qismator::cli

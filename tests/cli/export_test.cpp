@@ -41,7 +41,7 @@ TEST(Export, EveryKindOfTarget) {
             if (r.status == kDone) {
                 EXPECT_TRUE(r.out.starts_with("{")) << "the JSON goes to the output, the file holds the text";
             } else {
-                EXPECT_EQ(r.status, kExportFailed);
+                EXPECT_EQ(r.status, kWriteFailed);
                 EXPECT_EQ(r.out, "");
                 EXPECT_TRUE(r.err.starts_with("qismator-calc: cannot write \"" + path + "\": ")) << r.err;
                 EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line";
