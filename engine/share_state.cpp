@@ -1,6 +1,12 @@
 #include "share_state.h"
 
+#include <string>
+
 namespace qismator {
+
+BadCallError::BadCallError(std::string_view routine, std::string_view name, Parts value, Parts least)
+    : std::invalid_argument(std::string(routine) + ": " + std::string(name) + " " + std::to_string(value) +
+                            " is below " + std::to_string(least)) {}
 
 Parts checkedMul(Parts a, Parts b) {
     Parts r;

@@ -57,6 +57,15 @@ public:
     TooLargeError() : std::overflow_error("the numbers of this calculation are too large") {}
 };
 
+// Raised when a routine of the engine is called with a value that no
+// selection gives it (a count below 1, a base below 1, a factor below 2):
+// refusing the call is better than dividing by zero or reducing for ever.
+class BadCallError : public std::invalid_argument {
+public:
+    // "splitPerHead: count 0 is below 1"
+    BadCallError(std::string_view routine, std::string_view name, Parts value, Parts least);
+};
+
 Parts checkedMul(Parts a, Parts b);
 Parts checkedAdd(Parts a, Parts b);
 Parts checkedSub(Parts a, Parts b);
