@@ -106,9 +106,9 @@ void giveToResiduary(const HeirSelection& h, ShareState& state, RunFlags& flags)
 void divideRemainder(ShareState& state, int males, int females, std::span<const ScaleMember> scaleSet,
                      Slot maleSlot, std::initializer_list<Slot> femaleSlots) {
     if (males < 1) [[unlikely]]
-        throw BadCallError("divideRemainder", "males", males, 1);
+        BadCallError::raise("divideRemainder: males", males, 1);
     if (females < 0) [[unlikely]]
-        throw BadCallError("divideRemainder", "females", females, 0);
+        BadCallError::raise("divideRemainder: females", females, 0);
     const Parts divisor = females > 0 ? 2 * Parts{males} + females : males;
     if (state.remainder % divisor != 0) scaleAll(state, divisor, scaleSet);
     const Parts unit = state.remainder / divisor;
@@ -118,7 +118,7 @@ void divideRemainder(ShareState& state, int males, int females, std::span<const 
 
 void giveRemainder(ShareState& state, int count, Slot target) {
     if (count < 1) [[unlikely]]
-        throw BadCallError("giveRemainder", "count", count, 1);
+        BadCallError::raise("giveRemainder: count", count, 1);
     if (state.remainder % count != 0) scaleAll(state, count, kRemoteSet);
     state[target] = state.remainder / count;
 }

@@ -82,7 +82,7 @@ using Prime = std::integral_constant<Parts, p>;
 
 void splitPerHead(ShareState& state, int count, Slot target) {
     if (count < 1) [[unlikely]]
-        throw BadCallError("splitPerHead", "count", count, 1);
+        BadCallError::raise("splitPerHead: count", count, 1);
     if (state[target] % count != 0) scaleAllShares(state, count);
     state[target] /= count;
 }
@@ -90,9 +90,9 @@ void splitPerHead(ShareState& state, int count, Slot target) {
 void reduceByFactor(ShareState& state, std::uint8_t p) {
     // Any number divides 0, and 1 divides anything: either would never end.
     if (p < 2) [[unlikely]]
-        throw BadCallError("reduceByFactor", "factor", p, 2);
+        BadCallError::raise("reduceByFactor: factor", p, 2);
     if (state.base < 1) [[unlikely]]
-        throw BadCallError("reduceByFactor", "base", state.base, 1);
+        BadCallError::raise("reduceByFactor: base", state.base, 1);
     // The primes of the reduction as constants, which the compiler divides by
     // multiplying instead of dividing; any other p the ordinary way.
     switch (p) {
@@ -113,7 +113,7 @@ void reduceToLowestTerms(ShareState& state) {
 
 void returnIncreaseAndReduce(const HeirSelection& heirs, ShareState& state, RunFlags& flags) {
     if (state.base < 1) [[unlikely]]
-        throw BadCallError("returnIncreaseAndReduce", "base", state.base, 1);
+        BadCallError::raise("returnIncreaseAndReduce: base", state.base, 1);
     sistersTakeRemainder(heirs, state, flags);
     returnSurplus(heirs, state, flags);
     applyIncrease(state);

@@ -4,9 +4,13 @@
 
 namespace qismator {
 
-BadCallError::BadCallError(std::string_view routine, std::string_view name, Parts value, Parts least)
-    : std::invalid_argument(std::string(routine) + ": " + std::string(name) + " " + std::to_string(value) +
-                            " is below " + std::to_string(least)) {}
+BadCallError::BadCallError(const char* what, Parts value, Parts least)
+    : std::invalid_argument(std::string(what) + " " + std::to_string(value) + " is below " +
+                            std::to_string(least)) {}
+
+void BadCallError::raise(const char* what, Parts value, Parts least) {
+    throw BadCallError(what, value, least);
+}
 
 Parts checkedMul(Parts a, Parts b) {
     Parts r;

@@ -62,8 +62,13 @@ public:
 // refusing the call is better than dividing by zero or reducing for ever.
 class BadCallError : public std::invalid_argument {
 public:
-    // "splitPerHead: count 0 is below 1"
-    BadCallError(std::string_view routine, std::string_view name, Parts value, Parts least);
+    // what names the routine and the value: "splitPerHead: count" with 0
+    // and 1 gives "splitPerHead: count 0 is below 1".
+    BadCallError(const char* what, Parts value, Parts least);
+
+    // Throws one. Out of line, so that a routine's check costs it a compare
+    // and a call that never runs, and the routine stays small enough to inline.
+    [[noreturn]] static void raise(const char* what, Parts value, Parts least);
 };
 
 Parts checkedMul(Parts a, Parts b);
