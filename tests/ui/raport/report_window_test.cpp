@@ -48,8 +48,9 @@ QByteArray contents(const QString& path) {
 }
 
 // Plays the user at every modal window the save command opens: answers the
-// save dialog with a path (or cancels it when the path is empty) and closes
-// any message box, noting what it saw.
+// save dialog with a path (or cancels it when the path is empty), cancels it
+// when it stays open after the answer (it opened a folder instead), and
+// closes any message box, noting what it saw.
 class ModalDriver : public QObject {
 public:
     explicit ModalDriver(QString answer) : answer_(std::move(answer)) {
