@@ -19,14 +19,30 @@ class Reader {
 public:
     explicit Reader(std::span<const std::string_view> args) : args_(args) {}
 
+    // --help or -h in the place of an argument asks for the help, even after
+    // an argument that is refused; as the value of an option (--export -h)
+    // it is that value.
     CalculatorRequest read() {
+        std::optional<Refusal> firstRefusal;
         for (next_ = 0; next_ < args_.size();) {
             const std::string_view arg = args_[next_++];
-            if (arg.starts_with("--"))
-                readOption(arg);
-            else
-                readKey(arg);
+            try {
+                if (arg == "--help" || arg == "-h")
+                    request_.help = true;
+                else if (arg.starts_with("--"))
+                    readOption(arg);
+                else
+                    readKey(arg);
+            } catch (const Refusal& refusal) {
+                if (!firstRefusal) firstRefusal = refusal;
+            }
         }
+        if (request_.help) {
+            CalculatorRequest help;
+            help.help = true;
+            return help;
+        }
+        if (firstRefusal) throw *firstRefusal;
         settleExactlyOneRules();
         settleWhatTheKeysImply();
         refuseFamiliesThatCannotBe();
@@ -64,7 +80,11 @@ private:
             request_.bequestConsent = true;
         } else if (name == "--export") {
             once(name);
-            request_.exportPath = std::string(value(name, inlineValue));
+            const std::string_view path = value(name, inlineValue);
+            // A path ends at its first NUL for the system; refused rather than cut short.
+            if (path.find('\0') != std::string_view::npos)
+                refuse("--export: a path cannot hold a NUL character");
+            request_.exportPath = std::string(path);
         } else if (name == "--count") {
             readCount(value(name, inlineValue));
         } else {
@@ -199,12 +219,6 @@ std::optional<int> parseCount(std::string_view text) {
 }
 
 std::variant<CalculatorRequest, ArgumentError> parseArguments(std::span<const std::string_view> args) {
-    for (std::string_view arg : args)
-        if (arg == "--help" || arg == "-h") {
-            CalculatorRequest help;
-            help.help = true;
-            return help;
-        }
     try {
         return Reader(args).read();
     } catch (const Refusal& refusal) {

@@ -1,12 +1,15 @@
 #include "run_calculator.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "arguments.h"
 #include "calcule.h"
 #include "help_text.h"
 #include "json_report.h"
-#include "replace_file.h"
 #include "report.h"
 #include "report_amounts.h"
+#include "save_file.h"
 #include "solution.h"
 #include "solution_text.h"
 
@@ -26,6 +29,18 @@ std::string reportWithAmounts(const std::vector<ReportRow>& rows, const ReportAm
     return text;
 }
 
+// Prints text and checks that it reached the output: a full disk or a closed
+// standard output must not pass for a printed result.
+int print(std::ostream& out, std::ostream& err, const std::string& text) {
+    errno = 0;
+    out << text << std::flush;
+    if (out) return kDone;
+    err << kProgram << "cannot write the output";
+    if (errno != 0) err << ": " << std::generic_category().message(errno);
+    err << '\n';
+    return kWriteFailed;
+}
+
 }  // namespace
 
 int runCalculator(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -35,10 +50,7 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
         return kBadArgument;
     }
     const CalculatorRequest& request = std::get<CalculatorRequest>(parsed);
-    if (request.help) {
-        out << helpText();
-        return kDone;
-    }
+    if (request.help) return print(out, err, helpText());
 
     try {
         const ShareState state = calcule(request.heirs);
@@ -48,29 +60,31 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
         // The file first: when it cannot be written, nothing is printed that a
         // script could take for the whole result.
         if (request.exportPath) {
-            if (const auto reason = replaceFile(*request.exportPath, reportText(rows, "\r\n"))) {
-                err << kProgram << "cannot write \"" << *request.exportPath << "\": " << *reason << '\n';
-                return kExportFailed;
+            if (const auto error = files::saveFile(*request.exportPath, reportText(rows, "\r\n"))) {
+                err << kProgram << "cannot write \"" << *request.exportPath << "\": " << error.message()
+                    << '\n';
+                return kWriteFailed;
             }
         }
+        std::string text;
         if (request.json) {
             nlohmann::ordered_json report = jsonReport(state, amounts, rows);
             report["solution"] = jsonSolution(solve(request.heirs));
-            out << report.dump(2) << '\n';
+            text = report.dump(2) + "\n";
         } else {
-            out << reportWithAmounts(rows, amounts, request.amounts);
+            text = reportWithAmounts(rows, amounts, request.amounts);
             if (request.explain) {
                 const std::optional<Fraction> net =
                     settlement.debtsCovered ? std::optional(settlement.net) : std::nullopt;
-                out << '\n';
-                for (const std::string& line : solutionLines(solve(request.heirs), net)) out << line << '\n';
+                text += "\n";
+                for (const std::string& line : solutionLines(solve(request.heirs), net)) text += line + "\n";
             }
         }
+        return print(out, err, text);
     } catch (const TooLargeError& tooLarge) {
         err << kProgram << tooLarge.what() << '\n';
         return kNumbersTooLarge;
     }
-    return kDone;
 }
 
 }  // namespace qismator::cli

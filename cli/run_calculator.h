@@ -11,7 +11,7 @@ namespace qismator::cli {
 
 // Exit statuses.
 inline constexpr int kDone = 0;
-inline constexpr int kExportFailed = 1;     // the export file could not be written
+inline constexpr int kWriteFailed = 1;      // the export file or the output could not be written
 inline constexpr int kBadArgument = 2;      // an argument was refused
 inline constexpr int kNumbersTooLarge = 3;  // the calculation left the range of its numbers
 

@@ -11,7 +11,9 @@
 //                             increase, the split per head and the reduction.
 //
 // All arithmetic is on whole numbers; a number that would leave the 64-bit
-// range raises TooLargeError instead of wrapping.
+// range raises TooLargeError instead of wrapping. The routines below check
+// what they are given: a count below 1, a base below 1 or a factor below 2
+// raises BadCallError instead of dividing by zero or never ending.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +39,8 @@ ShareState calcule(const HeirSelection& heirs);
 // to a sixth: every kind ticked or entered counts, whether or not it inherits.
 bool siblingsReduceTheMother(const HeirSelection& heirs);
 
-// The three phases, in the order calcule runs them on one state.
+// The three phases, in the order calcule runs them on one state. The last
+// needs the base that the middle one sets: a base below 1 is refused.
 void fixedShares(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
 void commonBaseAndResiduaries(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
 void returnIncreaseAndReduce(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
@@ -51,22 +54,25 @@ void returnSurplus(const HeirSelection& heirs, ShareState& state, const RunFlags
 void applyIncrease(ShareState& state);
 //   4. Each class share becomes the share of one member of the class.
 void splitClassesPerHead(const HeirSelection& heirs, ShareState& state, const RunFlags& flags);
-//   5. Base and shares are divided by their greatest common divisor.
+//   5. Base and shares are divided by their greatest common divisor (base at least 1).
 void reduceToLowestTerms(ShareState& state);
 
 // Gives the remainder to a residuary class, two units to each male and one to
-// each female; females = 0 when no females share. Scales by the divisor with
-// scaleSet first where the remainder does not divide evenly.
+// each female; males at least 1, females = 0 when no females share. Scales by
+// the divisor with scaleSet first where the remainder does not divide evenly.
 void divideRemainder(ShareState& state, int males, int females, std::span<const ScaleMember> scaleSet,
                      Slot maleSlot, std::initializer_list<Slot> femaleSlots);
 
-// Gives the remainder to count equal members of one of the remote classes.
+// Gives the remainder to count equal members of one of the remote classes;
+// count at least 1.
 void giveRemainder(ShareState& state, int count, Slot target);
 
-// Turns a class share into the share of one of its count members.
+// Turns a class share into the share of one of its count members; count at
+// least 1, as for every class, chosen or not.
 void splitPerHead(ShareState& state, int count, Slot target);
 
-// Divides base and every share by p for as long as p divides them all.
+// Divides base and every share by p for as long as p divides them all; p at
+// least 2 and base at least 1, or the division would never end.
 void reduceByFactor(ShareState& state, std::uint8_t p);
 
 }  // namespace qismator

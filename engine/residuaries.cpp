@@ -107,6 +107,10 @@ void giveToResiduary(const HeirSelection& h, ShareState& state, RunFlags& flags)
 
 void divideRemainder(ShareState& state, int males, int females, std::span<const ScaleMember> scaleSet,
                      Slot maleSlot, std::initializer_list<Slot> femaleSlots) {
+    if (males < 1) [[unlikely]]
+        BadCallError::raise("divideRemainder: males", males, 1);
+    if (females < 0) [[unlikely]]
+        BadCallError::raise("divideRemainder: females", females, 0);
     const Parts divisor = females > 0 ? 2 * Parts{males} + females : males;
     if (state.remainder % divisor != 0) scaleAll(state, divisor, scaleSet);
     const Parts unit = state.remainder / divisor;
@@ -115,6 +119,8 @@ void divideRemainder(ShareState& state, int males, int females, std::span<const 
 }
 
 void giveRemainder(ShareState& state, int count, Slot target) {
+    if (count < 1) [[unlikely]]
+        BadCallError::raise("giveRemainder: count", count, 1);
     if (state.remainder % count != 0) scaleAll(state, count, kRemoteSet);
     state[target] = state.remainder / count;
 }

@@ -80,11 +80,18 @@ using Prime = std::integral_constant<Parts, p>;
 }  // namespace
 
 void splitPerHead(ShareState& state, int count, Slot target) {
+    if (count < 1) [[unlikely]]
+        BadCallError::raise("splitPerHead: count", count, 1);
     if (state[target] % count != 0) scaleAllShares(state, count);
     state[target] /= count;
 }
 
 void reduceByFactor(ShareState& state, std::uint8_t p) {
+    // Any number divides 0, and 1 divides anything: either would never end.
+    if (p < 2) [[unlikely]]
+        BadCallError::raise("reduceByFactor: factor", p, 2);
+    if (state.base < 1) [[unlikely]]
+        BadCallError::raise("reduceByFactor: base", state.base, 1);
     // The primes of the reduction as constants, which the compiler divides by
     // multiplying instead of dividing; any other p the ordinary way.
     switch (p) {
@@ -103,6 +110,8 @@ void reduceByFactor(ShareState& state, std::uint8_t p) {
 // and shares divided by their greatest common divisor (a negative share, a
 // sister's beside a female descendant, counts by its size).
 void reduceToLowestTerms(ShareState& state) {
+    if (state.base < 1) [[unlikely]]
+        BadCallError::raise("reduceToLowestTerms: base", state.base, 1);
     Parts divisor = state.base;
     for (Parts s : state.share) divisor = std::gcd(divisor, s);
     if (divisor <= 1) return;
@@ -111,6 +120,8 @@ void reduceToLowestTerms(ShareState& state) {
 }
 
 void returnIncreaseAndReduce(const HeirSelection& heirs, ShareState& state, RunFlags& flags) {
+    if (state.base < 1) [[unlikely]]
+        BadCallError::raise("returnIncreaseAndReduce: base", state.base, 1);
     sistersTakeRemainder(heirs, state, flags);
     returnSurplus(heirs, state, flags);
     applyIncrease(state);

@@ -1,6 +1,16 @@
 #include "share_state.h"
 
+#include <string>
+
 namespace qismator {
+
+BadCallError::BadCallError(const char* what, Parts value, Parts least)
+    : std::invalid_argument(std::string(what) + " " + std::to_string(value) + " is below " +
+                            std::to_string(least)) {}
+
+void BadCallError::raise(const char* what, Parts value, Parts least) {
+    throw BadCallError(what, value, least);
+}
 
 Parts checkedMul(Parts a, Parts b) {
     Parts r;

@@ -56,6 +56,20 @@ public:
     TooLargeError() : std::overflow_error("the numbers of this calculation are too large") {}
 };
 
+// Raised when a routine of the engine is called with a value that no
+// selection gives it (a count below 1, a base below 1, a factor below 2):
+// refusing the call is better than dividing by zero or reducing for ever.
+class BadCallError : public std::invalid_argument {
+public:
+    // what names the routine and the value: "splitPerHead: count" with 0
+    // and 1 gives "splitPerHead: count 0 is below 1".
+    BadCallError(const char* what, Parts value, Parts least);
+
+    // Throws one. Out of line, so that a routine's check costs it a compare
+    // and a call that never runs, and the routine stays small enough to inline.
+    [[noreturn]] static void raise(const char* what, Parts value, Parts least);
+};
+
 Parts checkedMul(Parts a, Parts b);
 Parts checkedAdd(Parts a, Parts b);
 Parts checkedSub(Parts a, Parts b);

@@ -96,6 +96,18 @@ TEST(Arguments, AmountsAreTakenAsGiven) {
     EXPECT_EQ(options.exportPath, "out.txt");
 }
 
+// --help asks for the help in the place of an argument, also beside one that
+// is refused; as the value of an option it is that value.
+TEST(Arguments, HelpInThePlaceOfAnArgumentOnly) {
+    EXPECT_TRUE(accepted({"om", "-h"}).help);
+    EXPECT_TRUE(accepted({"ibnx", "--estate", "abc", "--help"}).help);
+
+    const CalculatorRequest exported = accepted({"--export", "-h", "om"});
+    EXPECT_FALSE(exported.help);
+    EXPECT_EQ(exported.exportPath, "-h");
+    EXPECT_FALSE(accepted({"--export=--help"}).help);
+}
+
 TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
     struct Case {
         std::vector<std::string_view> args;
@@ -128,6 +140,8 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"--estate", "1", "--estate", "2"}, {"--estate", "twice"}},
         {{"--estate"}, {"--estate", "needs a value"}},
         {{"om", "--export"}, {"--export", "needs a value"}},
+        {{"om", "--export", std::string_view("raport.txt\0.pdf", 15)}, {"--export", "NUL"}},
+        {{"--estate", "--help", "om"}, {"--estate \"--help\": " + unreadable}},
         {{"--frob"}, {"\"--frob\"", "unknown option"}},
         {{"--json=yes"}, {"\"--json=yes\""}},
         {{"--explain=no"}, {"\"--explain=no\""}},

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,30 @@ std::string shellQuoted(const std::string& arg) {
     return quoted + "'";
 }
 
-Outcome runProgram(const std::vector<std::string>& args) {
+// Where the program's standard output goes.
+enum class Output { file, pipe, fullDisk, closed };
+
+Outcome runProgram(const std::vector<std::string>& args, Output output = Output::file) {
     TempFolder streams;
     std::string command = shellQuoted(QISMATOR_CALC);
     for (const std::string& arg : args) command += " " + shellQuoted(arg);
-    command += " >" + shellQuoted(streams.file("out")) + " 2>" + shellQuoted(streams.file("err"));
+    command += " 2>" + shellQuoted(streams.file("err"));
+    const std::string out = shellQuoted(streams.file("out"));
+    switch (output) {
+        case Output::file: command += " >" + out; break;
+        case Output::pipe: command += " | cat >" + out; break;
+        case Output::fullDisk: command += " >/dev/full"; break;
+        case Output::closed: command += " >&-"; break;
+    }
     const int raw = std::system(command.c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return {status, readBytes(streams.file("out")), readBytes(streams.file("err"))};
 }
+
+const std::string kSavedReport =
+    "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة\r\n"
+    "*  |  الأخت الشقيقة  |  2  |  7\\2  |  286\r\n"
+    "*  |  الزوج  |  1  |  7\\3  |  429\r\n";
 
 }  // namespace
 
@@ -41,6 +57,7 @@ TEST(Program, ExitStatuses) {
         std::vector<std::string> args;
         int status;
         bool printsReport;
+        Output output = Output::file;
     };
     // clang-format off
     const Case cases[] = {
@@ -49,15 +66,37 @@ TEST(Program, ExitStatuses) {
         {{"zawj", "okht1=0"}, 2, false},
         {{"--estate", "12.5", "om"}, 2, false},
         {{"om", "--export", folder.file("missing/raport.txt")}, 1, false},
+        {{"om"}, 1, false, Output::fullDisk},
+        {{"--help"}, 1, false, Output::fullDisk},
+        {{"om"}, 1, false, Output::closed},
     };
     // clang-format on
     for (const Case& c : cases) {
-        const Outcome r = runProgram(c.args);
+        const Outcome r = runProgram(c.args, c.output);
         SCOPED_TRACE(c.args.front() + " ...: " + r.err);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.err.empty(), c.status == 0);
+        EXPECT_EQ(r.err.find('\n'), r.err.empty() ? std::string::npos : r.err.size() - 1) << "one line";
         EXPECT_EQ(r.out.starts_with("*  |  الوريث  |  "), c.printsReport);
     }
+}
+
+// Output that is lost is told, with the system's reason.
+TEST(Program, OutputThatCannotBeWritten) {
+    EXPECT_EQ(runProgram({"om"}, Output::fullDisk).err,
+              "qismator-calc: cannot write the output: No space left on device\n");
+    EXPECT_EQ(runProgram({"om"}, Output::closed).err,
+              "qismator-calc: cannot write the output: Bad file descriptor\n");
+}
+
+// /dev/stdout on a pipe is written into, not replaced: the saved file's lines
+// (CR LF) come first, then the printed report (LF).
+TEST(Program, ExportsToStandardOutput) {
+    const Outcome r =
+        runProgram({"--export", "/dev/stdout", "zawj", "okht1=2", "--estate", "1000"}, Output::pipe);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with(kSavedReport + std::regex_replace(kSavedReport, std::regex("\r\n"), "\n")))
+        << r.out;
 }
 
 TEST(Program, ExportsTheReportFile) {
@@ -66,10 +105,7 @@ TEST(Program, ExportsTheReportFile) {
     writeBytes(path, "old");
     const Outcome r = runProgram({"--export", path, "zawj", "okht1=2", "--estate", "1000"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(readBytes(path),
-              "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة\r\n"
-              "*  |  الأخت الشقيقة  |  2  |  7\\2  |  286\r\n"
-              "*  |  الزوج  |  1  |  7\\3  |  429\r\n");
+    EXPECT_EQ(readBytes(path), kSavedReport);
 }
 
 TEST(Program, HelpListsEveryKeyWithItsCaption) {

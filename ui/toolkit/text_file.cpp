@@ -1,18 +1,18 @@
 #include "text_file.h"
 
-#include <QSaveFile>
+#include <QFile>
+
+#include "save_file.h"
 
 namespace toolkit {
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    // Writing in place would leave a half-written file behind when the disk
-    // fills or the folder refuses new files; better to fail and keep the old.
-    file.setDirectWriteFallback(false);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && error) *error = file.errorString();
-    return written;
+    const QByteArray name = QFile::encodeName(path);
+    const std::error_code failure =
+        qismator::files::saveFile(std::string(name.constData(), std::size_t(name.size())),
+                                  std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (failure && error) *error = QString::fromLocal8Bit(failure.message());
+    return !failure;
 }
 
 }  // namespace toolkit

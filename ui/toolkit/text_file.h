@@ -1,6 +1,5 @@
-// Writing a whole file so that a failure never costs the user an earlier
-// copy: the bytes go to a temporary file beside the target, which takes the
-// target's place only once everything has been written and flushed.
+// Saving a file that the user chose, by the program's one rule for saving:
+// an earlier copy is never lost, and a failure is never taken for success.
 #pragma once
 
 #include <QByteArray>

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "save_targets.h"
 #include "window_test_support.h"
 
 Q_DECLARE_METATYPE(std::vector<qismator::ReportRow>)
@@ -41,15 +42,10 @@ QByteArray contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // Plays the user at every modal window the save command opens: answers the
-// save dialog with a path (or cancels it when the path is empty) and closes
-// any message box, noting what it saw.
+// save dialog with a path (or cancels it when the path is empty), cancels it
+// when it stays open after the answer (it opened a folder instead), and
+// closes any message box, noting what it saw.
 class ModalDriver : public QObject {
 public:
     explicit ModalDriver(QString answer) : answer_(std::move(answer)) {
@@ -57,13 +53,19 @@ public:
         timer_.start(10);
     }
 
-    QStringList seen;     // object names of the modal windows, in order
-    QString offeredName;  // the name the save dialog offered
-    QString messageText;  // the text of the last message box
+    QStringList seen;               // object names of the modal windows, in order
+    QString offeredName;            // the name the save dialog offered
+    QString messageText;            // the text of the last message box
+    bool dialogStayedOpen = false;  // the dialog took the answer for a folder to open
 
 private:
     void poll() {
         QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal == handled_ && qobject_cast<QFileDialog*>(modal)) {
+            dialogStayedOpen = true;
+            static_cast<QFileDialog*>(modal)->reject();
+            return;
+        }
         if (!modal || modal == handled_) return;
         handled_ = modal;
         seen << modal->objectName();
@@ -199,16 +201,6 @@ private slots:
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"saved"});
     }
 
-    void replacesAnExistingFileWithoutAsking() {
-        const QString path = dir_->filePath("raport.txt");
-        writeFile(path, QByteArray(2000, 'x'));
-        window_->setRows(kTwoRows);
-        ModalDriver user(path);
-        window_->Button1Click();
-        QCOMPARE(user.seen, QStringList{"SD"});
-        QCOMPARE(contents(path), kTwoRowsFile);
-    }
-
     void cancellingWritesNothing() {
         window_->setRows(kTwoRows);
         ModalDriver user(QString{});
@@ -217,33 +209,35 @@ private slots:
         QVERIFY(QDir(dir_->path()).isEmpty());
     }
 
-    // Places that even root cannot write: a folder that is really a file, and
-    // a name at the file system's length limit, which leaves no room for the
-    // temporary copy beside it.
-    void aFailedSaveShowsTheErrorAndKeepsTheOldFile_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("existing");
-        QTest::newRow("parent is a file") << "notAFolder/raport.txt"
-                                          << "notAFolder";
-        const QString longest(255, 'r');
-        QTest::newRow("no room for a temporary copy") << longest << longest;
+    // Every kind of target, saved as the user saves: a click on the save
+    // button and the path typed into the dialog. A failure shows the error
+    // box, which names the file and the system's reason; the window stays.
+    void savesEveryKindOfTarget_data() {
+        QTest::addColumn<int>("row");
+        const auto& rows = save_targets::saveTargets();
+        for (int i = 0; i < int(rows.size()); ++i) QTest::newRow(rows[i].name.c_str()) << i;
     }
-    void aFailedSaveShowsTheErrorAndKeepsTheOldFile() {
-        QFETCH(QString, path);
-        QFETCH(QString, existing);
-        const QByteArray old = "the report of an earlier problem\r\n";
-        writeFile(dir_->filePath(existing), old);
+    void savesEveryKindOfTarget() {
+        QFETCH(int, row);
         window_->setRows(kTwoRows);
-        ModalDriver user(dir_->filePath(path));
-        window_->Button1Click();
-        QCOMPARE(user.seen, (QStringList{"SD", "errorBox"}));
-        // In Arabic, the path whole and left to right, then the system's reason.
-        const QString sentence = QStringLiteral("تعذر حفظ الملف \u2066%1\u2069: ").arg(dir_->filePath(path));
-        QVERIFY2(user.messageText.startsWith(sentence) && user.messageText.size() > sentence.size(),
-                 qPrintable(user.messageText));
+        QStringList unnamed;
+        const auto saveThroughTheWindow = [&](const std::string& path) {
+            ModalDriver user(QFile::decodeName(path.c_str()));
+            QTest::mouseClick(window_->findChild<QAbstractButton*>("Button1"), Qt::LeftButton);
+            const bool told = user.seen.contains("errorBox");
+            // In Arabic, the path whole and left to right, then the system's reason.
+            const QString sentence =
+                QStringLiteral("تعذر حفظ الملف \u2066%1\u2069: ").arg(QFile::decodeName(path.c_str()));
+            if (told && !(user.messageText.startsWith(sentence) && user.messageText.size() > sentence.size()))
+                unnamed << user.messageText;
+            return save_targets::SaveOutcome{!told && !user.dialogStayedOpen, user.messageText.toStdString()};
+        };
+        const std::string differs =
+            save_targets::differences(save_targets::saveTargets()[std::size_t(row)],
+                                      kTwoRowsFile.toStdString(), saveThroughTheWindow, true);
+        QVERIFY2(differs.empty(), differs.c_str());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
         QVERIFY(window_->isVisible());
-        QCOMPARE(contents(dir_->filePath(existing)), old);
-        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{existing});
     }
 
 private:
