@@ -49,11 +49,6 @@ const ReportKind& kindOf(std::string_view key) {
 
 std::string_view labelOf(std::string_view key, const HeirSelection& h) { return reportLabel(kindOf(key), h); }
 
-bool feminine(std::string_view key) {
-    return key == "bint" || key == "bintibn1" || key == "bintibn2" || key == "om" || key == "jada" ||
-           key == "okht1" || key == "okht2" || key == "zawja";
-}
-
 // Whether the user entered this kind: ticked it (in either box, for the
 // father and grandfather), chose its generation in f3, or entered a sibling
 // kind that a later choice cleared.
@@ -119,7 +114,7 @@ struct Exclusion {
 };
 
 Exclusion excludedBy(std::string_view excluder, std::string_view key, const HeirSelection& h) {
-    std::string reason(feminine(key) ? text::excludedFeminine : text::excludedMasculine);
+    std::string reason(femaleKind(key) ? text::excludedFeminine : text::excludedMasculine);
     reason += labelOf(excluder, h);
     return {excluder, reason};
 }
@@ -377,6 +372,11 @@ Parts returnTheSurplus(const std::vector<SolutionLine>& lines, std::vector<Parts
 
 std::string ShareFraction::text() const {
     return std::to_string(numerator) + "/" + std::to_string(denominator);
+}
+
+bool femaleKind(std::string_view key) {
+    return key == "bint" || key == "bintibn1" || key == "bintibn2" || key == "om" || key == "jada" ||
+           key == "okht1" || key == "okht2" || key == "zawja";
 }
 
 std::string_view statusName(HeirStatus status) {

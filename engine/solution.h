@@ -41,6 +41,9 @@ enum class HeirStatus {
 
 std::string_view statusName(HeirStatus status);  // "fixed", "residuary", "excluded", "nothing"
 
+// Whether an heir kind is female, for the grammar of the Arabic texts.
+bool femaleKind(std::string_view key);
+
 // One heir kind the user entered, in the report's order.
 struct SolutionLine {
     std::string_view key;    // the calculator's key; the father is "ab", the grandfather "jad"

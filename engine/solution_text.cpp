@@ -23,11 +23,6 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string> ar
 
 std::string number(Parts n) { return std::to_string(n); }
 
-bool feminine(std::string_view key) {
-    return key == "bint" || key == "bintibn1" || key == "bintibn2" || key == "om" || key == "jada" ||
-           key == "okht1" || key == "okht2" || key == "zawja";
-}
-
 // "الأخت الشقيقة (2)", or the label alone for one person.
 std::string heirName(const SolutionLine& line) {
     if (line.count <= 1) return std::string(line.label);
@@ -53,7 +48,7 @@ std::string aslLine(const Solution& s) {
 
 std::string partsLine(const SolutionLine& line, Parts corrected, const std::optional<Fraction>& net) {
     if (line.perHead <= 0) return fill(text::nothingReceived, {heirName(line)});
-    const bool female = feminine(line.key);
+    const bool female = femaleKind(line.key);
     std::string out = fill(text::lineParts, {heirName(line), number(line.parts), number(corrected)});
     if (line.count > 1)
         out += fill(female ? text::perHeadFeminine : text::perHeadMasculine, {number(line.perHead)});
@@ -117,7 +112,7 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
         out.push_back(std::string(spouseInherits ? text::restToDistantKindred : text::nobodyInherits));
     }
     for (const Correction& c : s.corrections)
-        out.push_back(fill(feminine(c.key) ? text::brokenPartsFeminine : text::brokenParts,
+        out.push_back(fill(femaleKind(c.key) ? text::brokenPartsFeminine : text::brokenParts,
                            {std::string(labelOfKey(s, c.key)), number(c.parts), number(c.heads)}));
     if (s.multiplier > 1)
         out.push_back(fill(text::correctedBy, {number(s.multiplier), number(s.corrected)}));
