@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The whole program, for real, on a virtual X display: a user ticks a husband
 # and two full sisters, types an estate of 1000, asks for the report, saves
-# it, looks at the worked solution, closes the report and then the program.
-# The saved file must hold exactly the report, and the program must end
-# cleanly.
+# it as text and as PDF, looks at the worked solution, closes the report and
+# then the program. The text file must hold exactly the report, the PDF file
+# must be one, and the program must end cleanly.
 #
 # Usage: end_to_end.sh PROGRAM [SCREENSHOT_FOLDER WINDOW_SHOT]
 # With a folder, it also keeps there a picture of the window of each step,
@@ -96,6 +96,11 @@ xdotool key Return
 for _ in $(seq 50); do [[ -s "$work/report.txt" ]] && break; sleep 0.1; done
 
 shot saved "$report"
+click "$report" 326 543  # pdfButton: save as PDF
+sleep 1
+xdotool key ctrl+a type "$work/report"
+xdotool key Return
+for _ in $(seq 50); do [[ -s "$work/report.pdf" ]] && break; sleep 0.1; done
 click "$report" 718 15   # the solution's tab
 shot solution "$report"
 click "$report" 76 543   # BitBtn1: close the report
@@ -112,6 +117,11 @@ printf '*%sالأخت الشقيقة%s2%s7\\2%s286\r\n' "$sep" "$sep" "$sep" "$s
 printf '*%sالزوج%s1%s7\\3%s429\r\n' "$sep" "$sep" "$sep" "$sep" >>"$work/expected.txt"
 if ! cmp "$work/expected.txt" "$work/report.txt"; then
     echo "saved:" >&2; od -c "$work/report.txt" >&2 || true
+    exit 1
+fi
+# The name had no extension, so ".pdf" was added.
+if [[ "$(head -c 4 "$work/report.pdf" 2>/dev/null)" != "%PDF" ]]; then
+    echo "no PDF saved as $work/report.pdf:" >&2; ls -l "$work" >&2
     exit 1
 fi
 echo "1 passed, 0 failed"

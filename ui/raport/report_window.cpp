@@ -1,11 +1,16 @@
 #include "report_window.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <string>
@@ -13,6 +18,7 @@
 #include "controls.h"
 #include "forms.h"
 #include "message_box.h"
+#include "printed_report.h"
 #include "report_texts.h"
 #include "text_file.h"
 #include "utf8_text.h"
@@ -36,6 +42,10 @@ TFraport::TFraport(QWidget* parent) : QDialog(parent) {
     BitBtn1->setGeometry(24, 526, 104, 35);
     Button1 = button("Button1", report_texts::saveText, 144, 105);
     connect(Button1, &QPushButton::clicked, this, &TFraport::Button1Click);
+    pdfButton = button("pdfButton", report_texts::savePdf, 264, 125);
+    connect(pdfButton, &QPushButton::clicked, this, &TFraport::pdfButtonClick);
+    printButton = button("printButton", report_texts::print, 404, 105);
+    connect(printButton, &QPushButton::clicked, this, &TFraport::printButtonClick);
 
     FormCreate();
 }
@@ -155,4 +165,26 @@ void TFraport::Button1Click() {
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
     const std::string text = qismator::reportText(report_.rows);
     save(dialog->selectedFiles().first(), QByteArray(text.data(), qsizetype(text.size())));
+}
+
+void TFraport::pdfButtonClick() {
+    QFileDialog* dialog =
+        saveDialog(SDpdf, "SDpdf", QStringLiteral("PDF (*.pdf)"), QStringLiteral("raport.pdf"));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+    QString path = dialog->selectedFiles().first();
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    save(path, reportPdf(report_, QDate::currentDate()));
+}
+
+void TFraport::printButtonClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(fromUtf8(report_texts::title));
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("printPreview");
+    preview.setLayoutDirection(Qt::RightToLeft);
+    const std::unique_ptr<QTextDocument> document = printedReport(report_, QDate::currentDate());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&document](QPrinter* target) { document->print(target); });
+    preview.exec();
 }

@@ -1,8 +1,8 @@
 // The report window, in two tabs: the table of one calculation (heir, how
 // many of that kind, each one's parts of the common base, each one's money)
 // under a fixed heading row, with the lines below it that say where every
-// unit of the estate goes; and the worked solution. Its commands close it
-// and save the table as a text file.
+// unit of the estate goes; and the worked solution. Its commands close it,
+// save the table as a text file, print the report and save it as PDF.
 #pragma once
 
 #include <QDialog>
@@ -22,7 +22,7 @@ class TFraport : public QDialog {
 public:
     explicit TFraport(QWidget* parent = nullptr);
 
-    // Shows this report and keeps it for saving; an earlier
+    // Shows this report and keeps it for saving and printing; an earlier
     // report goes, even when the new one has no rows.
     void setReport(const ReportContents& report);
 
@@ -32,6 +32,15 @@ public:
     // The save command: asks for a file name and writes the heading line and
     // a line per row. A failure is shown in the error box; the window stays.
     void Button1Click();
+
+    // Shows the printed report in Qt's print preview, from which the user
+    // prints it.
+    void printButtonClick();
+
+    // Asks for a file name, adding ".pdf" to a name without an extension,
+    // and writes the printed report there as PDF. A failure is shown in the
+    // error box, and a file that was there stays as it was.
+    void pdfButtonClick();
 
 private:
     void FormCreate();
@@ -48,6 +57,9 @@ private:
     QTextEdit* solution;
     QPushButton* BitBtn1;
     QPushButton* Button1;
-    QFileDialog* SD = nullptr;  // the save dialog, made at the first save
+    QPushButton* printButton;
+    QPushButton* pdfButton;
+    QFileDialog* SD = nullptr;     // the save dialog of the text, made at the first save
+    QFileDialog* SDpdf = nullptr;  // and that of the PDF
     ReportContents report_;
 };

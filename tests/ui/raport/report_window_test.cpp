@@ -64,6 +64,8 @@ private slots:
         QTest::newRow("caption") << window.windowTitle() << QStringLiteral("التقرير");
         QTest::newRow("close") << text("BitBtn1") << QStringLiteral("إغلاق");
         QTest::newRow("save") << text("Button1") << QStringLiteral("حفظ في ملف");
+        QTest::newRow("PDF") << text("pdfButton") << QStringLiteral("حفظ بصيغة PDF");
+        QTest::newRow("print") << text("printButton") << QStringLiteral("طباعة");
         auto* pages = window.findChild<QTabWidget*>("pages");
         QTest::newRow("table tab") << pages->tabText(0) << QStringLiteral("الجدول");
         QTest::newRow("solution tab") << pages->tabText(1) << QStringLiteral("الحل");
@@ -86,10 +88,10 @@ private slots:
         QVERIFY(window_test::hasFixedDialogFrame(window_, QSize(800, 579)));
         QCOMPARE(window_->findChild<QTabWidget*>("pages")->geometry(), QRect(0, 0, 800, 512));
         // The commands in one row, of one height; none covers another.
-        const QList<std::pair<const char*, QRect>> buttons = {
-            {"BitBtn1", {24, 526, 104, 35}},
-            {"Button1", {144, 526, 105, 35}},
-        };
+        const QList<std::pair<const char*, QRect>> buttons = {{"BitBtn1", {24, 526, 104, 35}},
+                                                              {"Button1", {144, 526, 105, 35}},
+                                                              {"pdfButton", {264, 526, 125, 35}},
+                                                              {"printButton", {404, 526, 105, 35}}};
         for (const auto& [name, bounds] : buttons) {
             auto* button = window_->findChild<QAbstractButton*>(name);
             QCOMPARE(button->geometry(), bounds);
@@ -215,6 +217,7 @@ private slots:
     // Places that even root cannot write: a folder that is really a file, and
     // a name at the file system's length limit, which leaves no room for the
     // temporary copy beside it.
+    // The text and the PDF alike.
     void aFailedSaveShowsTheErrorAndKeepsTheOldFile_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("dialog");
@@ -227,6 +230,13 @@ private slots:
         const QString longest(255, 'r');
         QTest::newRow("text: no room for a temporary copy") << "Button1"
                                                             << "SD" << longest << longest;
+        QTest::newRow("PDF: parent is a file") << "pdfButton"
+                                               << "SDpdf"
+                                               << "notAFolder/raport.pdf"
+                                               << "notAFolder";
+        const QString longestPdf = QString(251, 'r') + ".pdf";
+        QTest::newRow("PDF: no room for a temporary copy") << "pdfButton"
+                                                           << "SDpdf" << longestPdf << longestPdf;
     }
     void aFailedSaveShowsTheErrorAndKeepsTheOldFile() {
         QFETCH(QString, command);
