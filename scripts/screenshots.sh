@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Makes the README's pictures of the main window and of the report again:
-# installs what is missing, builds, runs the end-to-end test on a virtual
-# display keeping a picture of each step, and copies two of them into
-# data/screenshots/.
+# Makes the README's pictures of the main window, of the report and of its
+# worked solution again: installs what is missing, builds, runs the
+# end-to-end test on a virtual display keeping a picture of each step, and
+# copies three of them into data/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,4 +13,5 @@ tests/app/end_to_end.sh build/app/qismator "$pictures" build/tests/app/window_sh
 mkdir -p data/screenshots
 cp "$pictures/main.png" data/screenshots/main-window.png
 cp "$pictures/report.png" data/screenshots/report.png
+cp "$pictures/solution.png" data/screenshots/solution.png
 ls -l data/screenshots

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole program, for real, on a virtual X display: a user ticks a husband
 # and two full sisters, types an estate of 1000, asks for the report, saves
-# it, closes the report and then the program. The saved file must hold
-# exactly the report, and the program must end cleanly.
+# it as text and as PDF, looks at the worked solution, closes the report and
+# then the program. The text file must hold exactly the report, the PDF file
+# must be one, and the program must end cleanly.
 #
 # Usage: end_to_end.sh PROGRAM [SCREENSHOT_FOLDER WINDOW_SHOT]
 # With a folder, it also keeps there a picture of the window of each step,
@@ -79,7 +80,7 @@ click "$main" 520 288   # okht1: full sisters
 click "$main" 290 287   # nokht1: how many
 xdotool key ctrl+a type 2; sleep 0.3
 click "$main" 220 109   # rd1: yes, divide the estate
-click "$main" 90 193    # Edit1: the amount
+click "$main" 90 173    # Edit1: the amount
 xdotool key ctrl+a type 1000; sleep 0.3
 shot main "$main"
 click "$main" 115 506   # BitBtn1: the report
@@ -95,6 +96,13 @@ xdotool key Return
 for _ in $(seq 50); do [[ -s "$work/report.txt" ]] && break; sleep 0.1; done
 
 shot saved "$report"
+click "$report" 326 543  # pdfButton: save as PDF
+sleep 1
+xdotool key ctrl+a type "$work/report"
+xdotool key Return
+for _ in $(seq 50); do [[ -s "$work/report.pdf" ]] && break; sleep 0.1; done
+click "$report" 718 15   # the solution's tab
+shot solution "$report"
 click "$report" 76 543   # BitBtn1: close the report
 shot closed "$main"
 click "$main" 115 594    # BitBtn2: close the program
@@ -109,6 +117,11 @@ printf '*%sالأخت الشقيقة%s2%s7\\2%s286\r\n' "$sep" "$sep" "$sep" "$s
 printf '*%sالزوج%s1%s7\\3%s429\r\n' "$sep" "$sep" "$sep" "$sep" >>"$work/expected.txt"
 if ! cmp "$work/expected.txt" "$work/report.txt"; then
     echo "saved:" >&2; od -c "$work/report.txt" >&2 || true
+    exit 1
+fi
+# The name had no extension, so ".pdf" was added.
+if [[ "$(head -c 4 "$work/report.pdf" 2>/dev/null)" != "%PDF" ]]; then
+    echo "no PDF saved as $work/report.pdf:" >&2; ls -l "$work" >&2
     exit 1
 fi
 echo "1 passed, 0 failed"

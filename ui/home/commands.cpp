@@ -13,7 +13,11 @@
 #include "notes_window.h"
 #include "process_start.h"
 #include "report.h"
+#include "report_amounts.h"
 #include "report_window.h"
+#include "settlement.h"
+#include "solution.h"
+#include "solution_text.h"
 #include "take_selection.h"
 #include "utf8_text.h"
 
@@ -27,32 +31,54 @@ const QString kTooLargeMessage =
 
 }  // namespace
 
-// Runs the engine over the selection as it stands, reads the amounts, fills
-// the report table and shows it. Each report starts from a fresh state, so
-// asking again gives the same answer. A problem whose numbers would not fit
-// is refused with a message, and no report is shown.
+// Runs the engine over the selection as it stands, reads the amounts,
+// settles what comes out of the estate before the heirs, and shows the
+// report: the table with the lines that say where the estate goes, and the
+// worked solution. Each report starts from a fresh state, so asking again
+// gives the same answer. A problem whose numbers would not fit is refused
+// with a message, and no report is shown.
 void TFm::BitBtn1Click() {
     const qismator::HeirSelection heirs = takeSelection(*this, *f1, *f3);
+    ReportContents report;
     try {
         const qismator::ShareState state = qismator::calcule(heirs);
         readAmounts();
-        Fraport->setRows(qismator::reportRows(heirs, state, estate_));
+        const qismator::Settlement settlement = qismator::settle(amounts_, heirsConsent_);
+        report.rows = qismator::reportRows(heirs, state, settlement);
+        // As the calculator does, a report with no amount at all keeps to
+        // the parts: lines of zeros would say nothing.
+        if (amounts_ != qismator::EstateAmounts{})
+            report.amounts = qismator::amountLines(qismator::reportAmounts(settlement, report.rows));
+        // With the debts above the estate the solution gives parts only.
+        const std::optional<qismator::Fraction> net =
+            settlement.debtsCovered ? std::optional(settlement.net) : std::nullopt;
+        report.solution = qismator::solutionLines(qismator::solve(heirs), net);
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kTooLargeMessage);
         return;
     }
+    Fraport->setReport(report);
     Fraport->showModal();
 }
 
-// The amount to divide is the estate less the bequest; when the texts are
-// refused the user is told why, and the last good amount stays.
+// When the texts are refused the user is told why, and the amounts of the
+// last good reading stay, with the heirs' answer about them.
 void TFm::readAmounts() {
-    const qismator::AmountReading amounts =
-        qismator::readAmounts(Edit1->text().toStdString(), Edit2->text().toStdString());
-    if (amounts.estate)
-        estate_ = *amounts.estate;
-    else
-        toolkit::showMessage(this, toolkit::fromUtf8(amounts.message));
+    const qismator::EstateAmountsReading reading = qismator::readEstateAmounts(
+        Edit1->text().toStdString(), Edit3->text().toStdString(), Edit2->text().toStdString());
+    if (!reading.amounts) {
+        toolkit::showMessage(this, toolkit::fromUtf8(reading.message));
+        return;
+    }
+    amounts_ = *reading.amounts;
+    heirsConsent_ = heirsConsentToTheExcess(amounts_);
+}
+
+// A bequest is paid beyond one third of what the debts leave only when the
+// heirs consent to the excess; the user is asked only when that is so.
+bool TFm::heirsConsentToTheExcess(const qismator::EstateAmounts& amounts) {
+    if (qismator::settle(amounts, false).bequest != qismator::BequestOutcome::thirdPaid) return false;
+    return toolkit::askYesNo(this, toolkit::fromUtf8(qismator::kBequestConsentQuestion));
 }
 
 // A new problem is a fresh instance of the program: start it, then end this

@@ -122,13 +122,13 @@ QGroupBox* TFm::yesNoGroup(const char* name, int x, int y, QRadioButton*& yes, c
     return group;
 }
 
-QLineEdit* TFm::amountEdit(const char* name, int x, int y) {
+QLineEdit* TFm::amountEdit(const char* name, int x, int y, int width) {
     auto* edit = createNamed<QLineEdit>(clientArea_, QString::fromLatin1(name));
     edit->setText(QStringLiteral("0"));
     // Qt would align the digits by their own direction, to the left; in this
     // right-to-left window they start at the right, as the text does.
     edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    edit->setGeometry(x, y, 157, 23);
+    edit->setGeometry(x, y, width, 23);
     edit->setEnabled(false);
     return edit;
 }
@@ -191,16 +191,23 @@ void TFm::createFixedShareColumn() {
 void TFm::createAmountsAndCommands() {
     Label1 = label("Label1", QStringLiteral("هل تريد قسمة التركة ؟"), 136, 24, 104, 16);
     RadioGroup2 = yesNoGroup("RadioGroup2", 145, 64, rd1, "rd1", rd2, "rd2");
-    Edit1 = amountEdit("Edit1", 16, 160);
-    Label2 = label("Label2", QStringLiteral("مقدار التركة"), 183, 165, 56, 16);
+    // The estate stands 20 pixels higher than it used to, so that the debts
+    // fit below it, above the bequest's question; the debts' edit is
+    // narrower, to leave room for its longer label.
+    Edit1 = amountEdit("Edit1", 16, 140, 157);
+    Label2 = label("Label2", QStringLiteral("مقدار التركة"), 183, 145, 56, 16);
     Label2->setBuddy(Edit1);  // a screen reader names the edit by its label
     Label2->setEnabled(false);
+    Edit3 = amountEdit("Edit3", 16, 174, 106);
+    Label7 = label("Label7", QStringLiteral("الديون ونفقات التجهيز"), 132, 179, 107, 16);
+    Label7->setBuddy(Edit3);
+    Label7->setEnabled(false);
 
     Label3 = label("Label3", QStringLiteral("هل للميت وصية لغير ورثته لم تتجاوز الثلث ؟"), 32, 213, 195, 16);
     RadioGroup3 = yesNoGroup("RadioGroup3", 145, 245, rd3, "rd3", rd4, "rd4");
     Label4 = label("Label4", QStringLiteral("مقدار الوصية"), 180, 341, 59, 16);
     Label4->setEnabled(false);
-    Edit2 = amountEdit("Edit2", 16, 336);
+    Edit2 = amountEdit("Edit2", 16, 336, 157);
     Label4->setBuddy(Edit2);
 
     restart = createBitButton(clientArea_, QStringLiteral("restart"), ButtonKind::retry,
@@ -234,12 +241,12 @@ void TFm::createMenu() {
 }
 
 void TFm::setKeyboardOrder() {
-    const QWidget* chain[] = {nbint,  nokht1, nokht2,   nakh3,    BitBtn1, nzawja,  njada,   rd1,     rd2,
-                              Edit1,  rd3,    rd4,      Edit2,    BitBtn2, restart, Button1, Nibn,    nibnibn,
-                              nakh1,  nakh2,  nibnakh1, nibnakh2, nam1,    nibnam1, nam2,    nibnam2, ibn,
-                              ibnibn, ab,     jad,      akh1,     akh2,    ibnakh1, ibnakh2, am1,     ibnam1,
-                              am2,    ibnam2, null1,    bint,     bintibn, ab2,     jad2,    om,      jada,
-                              okht1,  okht2,  zawj,     zawja,    akh3,    null2};
+    const QWidget* chain[] = {nbint,   nokht1, nokht2, nakh3,    BitBtn1,  nzawja,  njada,   rd1,     rd2,
+                              Edit1,   Edit3,  rd3,    rd4,      Edit2,    BitBtn2, restart, Button1, Nibn,
+                              nibnibn, nakh1,  nakh2,  nibnakh1, nibnakh2, nam1,    nibnam1, nam2,    nibnam2,
+                              ibn,     ibnibn, ab,     jad,      akh1,     akh2,    ibnakh1, ibnakh2, am1,
+                              ibnam1,  am2,    ibnam2, null1,    bint,     bintibn, ab2,     jad2,    om,
+                              jada,    okht1,  okht2,  zawj,     zawja,    akh3,    null2};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
     BitBtn1->setFocus();  // the first in that order that is shown at start
@@ -391,16 +398,19 @@ void TFm::null2Change() {
     if (null2->isChecked() && null1->isChecked()) showMessage(this, kDistantKindredMessage);
 }
 
+// Dividing the estate asks for what it holds and for what comes out of it
+// first, the debts and the funeral costs.
+void TFm::setEstateAmountsEnabled(bool enabled) {
+    for (QWidget* control : std::initializer_list<QWidget*>{Label2, Edit1, Label7, Edit3})
+        control->setEnabled(enabled);
+}
+
 void TFm::rd1Change() {
-    if (!rd1->isChecked()) return;
-    Label2->setEnabled(true);
-    Edit1->setEnabled(true);
+    if (rd1->isChecked()) setEstateAmountsEnabled(true);
 }
 
 void TFm::rd2Change() {
-    if (!rd2->isChecked()) return;
-    Label2->setEnabled(false);
-    Edit1->setEnabled(false);
+    if (rd2->isChecked()) setEstateAmountsEnabled(false);
 }
 
 void TFm::rd3Change() {

@@ -1,6 +1,6 @@
 // The main window: the user ticks the surviving heirs and gives their
-// numbers, optionally the amounts of the estate and of a bequest, and gives
-// every command from here.
+// numbers, optionally the amounts of the estate, of the debts and funeral
+// costs and of a bequest, and gives every command from here.
 //
 // While the user ticks, the change handlers apply the law's exclusions: an
 // heir who is excluded by another's presence is cleared and disabled, the
@@ -13,9 +13,9 @@
 #pragma once
 
 #include <QMainWindow>
-#include <cstdint>
 #include <functional>
 
+#include "amounts.h"
 #include "on_demand.h"
 
 class QAbstractButton;
@@ -62,11 +62,12 @@ public:
     QCheckBox *bint, *bintibn, *ab2, *jad2, *om, *jada, *okht1, *okht2, *zawj, *zawja, *akh3, *null2;
     QSpinBox *nbint, *njada, *nokht1, *nokht2, *nzawja, *nakh3;
 
-    // The amounts of the estate and of the bequest, and the commands.
-    QLabel *Label1, *Label2, *Label3, *Label4;
+    // The amounts of the estate, of the debts and funeral costs and of the
+    // bequest, and the commands.
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label7;
     QGroupBox *RadioGroup2, *RadioGroup3;
     QRadioButton *rd1, *rd2, *rd3, *rd4;
-    QLineEdit *Edit1, *Edit2;
+    QLineEdit *Edit1, *Edit2, *Edit3;
     QPushButton *restart, *BitBtn1, *Button1, *BitBtn2;
 
     QMenu* MenuItem1;
@@ -113,7 +114,7 @@ private:
     QLabel* label(const char* name, const QString& caption, int x, int y);
     QGroupBox* yesNoGroup(const char* name, int x, int y, QRadioButton*& yes, const char* yesName,
                           QRadioButton*& no, const char* noName);
-    QLineEdit* amountEdit(const char* name, int x, int y);
+    QLineEdit* amountEdit(const char* name, int x, int y, int width);
 
     void createResiduaryColumn();
     void createFixedShareColumn();
@@ -121,7 +122,9 @@ private:
     void createMenu();
     void setKeyboardOrder();
     void connectHandlers();
+    void setEstateAmountsEnabled(bool enabled);
     void readAmounts();
+    bool heirsConsentToTheExcess(const qismator::EstateAmounts& amounts);
 
     static void clearThenDisable(std::initializer_list<QAbstractButton*> controls);
     static void disableThenClear(QAbstractButton* control);
@@ -133,7 +136,9 @@ private:
     toolkit::OnDemand<TForm1> Form1;
     toolkit::OnDemand<TForm4> Form4;
 
-    // The amount to divide (estate less bequest) that the last report read;
-    // a press whose amounts are refused keeps it.
-    std::int64_t estate_ = 0;
+    // The amounts the last report read, and whether the heirs consented to
+    // the part of its bequest above one third; a press whose amounts are
+    // refused keeps both.
+    qismator::EstateAmounts amounts_;
+    bool heirsConsent_ = false;
 };

@@ -1,14 +1,25 @@
 #include "report_window.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <string>
 
 #include "controls.h"
 #include "forms.h"
 #include "message_box.h"
+#include "printed_report.h"
+#include "report_texts.h"
 #include "text_file.h"
 #include "utf8_text.h"
 
@@ -16,33 +27,76 @@ using toolkit::fromUtf8;
 
 TFraport::TFraport(QWidget* parent) : QDialog(parent) {
     setObjectName("Fraport");
-    setWindowTitle(QStringLiteral("التقرير"));
+    setWindowTitle(fromUtf8(report_texts::caption));
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(800, 579);
 
-    gr = new QTableWidget(0, 4, this);
+    pages = new QTabWidget(this);
+    pages->setObjectName("pages");
+    pages->setGeometry(0, 0, 800, 512);
+    pages->addTab(createTablePage(), fromUtf8(report_texts::tableTab));
+    pages->addTab(createSolutionPage(), fromUtf8(report_texts::solutionTab));
+
+    BitBtn1 = toolkit::createBitButton(this, QStringLiteral("BitBtn1"), toolkit::ButtonKind::close,
+                                       fromUtf8(report_texts::close));
+    BitBtn1->setGeometry(24, 526, 104, 35);
+    Button1 = button("Button1", report_texts::saveText, 144, 105);
+    connect(Button1, &QPushButton::clicked, this, &TFraport::Button1Click);
+    pdfButton = button("pdfButton", report_texts::savePdf, 264, 125);
+    connect(pdfButton, &QPushButton::clicked, this, &TFraport::pdfButtonClick);
+    printButton = button("printButton", report_texts::print, 404, 105);
+    connect(printButton, &QPushButton::clicked, this, &TFraport::printButtonClick);
+
+    FormCreate();
+}
+
+QWidget* TFraport::createTablePage() {
+    auto* page = new QWidget;
+    page->setObjectName("tablePage");
+    gr = new QTableWidget(0, 4, page);
     gr->setObjectName("gr");
-    gr->setGeometry(0, 0, 800, 512);
     // The headings stand in the table's own header, so they stay in sight
     // when the rows scroll; there is no heading column.
     gr->verticalHeader()->hide();
-    // Four columns of a quarter each (200 of the 800), shared out so that
-    // the frame does not cost a sideways scroll bar.
-    gr->horizontalHeader()->setDefaultSectionSize(200);
+    // Four columns of a quarter each, shared out so that the frame does not
+    // cost a sideways scroll bar.
     gr->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     gr->horizontalHeader()->setHighlightSections(false);
     gr->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    BitBtn1 = toolkit::createBitButton(this, QStringLiteral("BitBtn1"), toolkit::ButtonKind::close,
-                                       QStringLiteral("إغلاق"));
-    BitBtn1->setGeometry(24, 526, 104, 35);
+    amounts = new QLabel(page);
+    amounts->setObjectName("amounts");
+    amounts->setTextFormat(Qt::PlainText);
+    amounts->setWordWrap(true);
+    amounts->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    amounts->setContentsMargins(8, 4, 8, 0);
+    amounts->hide();
 
-    Button1 = new QPushButton(QStringLiteral("حفظ في ملف"), this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(144, 526, 105, 35);
-    connect(Button1, &QPushButton::clicked, this, &TFraport::Button1Click);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 4);
+    column->addWidget(gr, 1);
+    column->addWidget(amounts);
+    return page;
+}
 
-    FormCreate();
+QWidget* TFraport::createSolutionPage() {
+    solution = new QTextEdit;
+    solution->setObjectName("solution");
+    // Read-only, so the user can select and copy but not change it; each line
+    // a paragraph, wrapped at the window's width.
+    solution->setReadOnly(true);
+    solution->setAcceptRichText(false);
+    solution->setLineWrapMode(QTextEdit::WidgetWidth);
+    solution->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    solution->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return solution;
+}
+
+QPushButton* TFraport::button(const char* name, std::string_view caption, int x, int width) {
+    auto* made = new QPushButton(fromUtf8(caption), this);
+    made->setObjectName(name);
+    made->setGeometry(x, 526, width, 35);
+    return made;
 }
 
 void TFraport::FormCreate() {
@@ -51,8 +105,9 @@ void TFraport::FormCreate() {
     gr->setHorizontalHeaderLabels(headings);
 }
 
-void TFraport::setRows(const std::vector<qismator::ReportRow>& rows) {
-    rows_ = rows;
+void TFraport::setReport(const ReportContents& report) {
+    report_ = report;
+    const auto& rows = report.rows;
     gr->clearContents();
     gr->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
@@ -63,38 +118,73 @@ void TFraport::setRows(const std::vector<qismator::ReportRow>& rows) {
             gr->setItem(r, c, item);
         }
     }
+
+    QStringList lines;
+    for (const qismator::AmountLine& line : report.amounts) lines << QString::fromStdString(line.text());
+    amounts->setText(lines.join('\n'));
+    amounts->setVisible(!lines.isEmpty());
+
+    QStringList steps;
+    for (const std::string& step : report.solution) steps << QString::fromStdString(step);
+    solution->setPlainText(steps.join('\n'));
 }
 
 void TFraport::showModal() { toolkit::showModal(this); }
 
-QFileDialog* TFraport::saveDialog() {
+QFileDialog* TFraport::saveDialog(QFileDialog*& dialog, const char* name, const QString& filter,
+                                  const QString& offeredName) {
     // Made at the first save, not with the window: building a file dialog
     // costs more than the rest of start-up. From then on it serves every
     // save and offers the name last chosen.
-    if (SD) return SD;
-    SD = new QFileDialog(this);
-    SD->setObjectName("SD");
-    SD->setLayoutDirection(Qt::RightToLeft);  // a window of its own: it does not inherit ours
-    SD->setOption(QFileDialog::DontUseNativeDialog);
-    // The name is handed over as typed: no extension is added, and an
-    // existing file is replaced without a question.
-    SD->setOption(QFileDialog::DontConfirmOverwrite);
-    SD->setAcceptMode(QFileDialog::AcceptSave);
-    SD->setFileMode(QFileDialog::AnyFile);
-    SD->setNameFilter("txt (*.txt)");
-    SD->selectFile("raport");
-    SD->resize(760, 480);  // room for the names and dates of a folder
-    return SD;
+    if (dialog) return dialog;
+    dialog = new QFileDialog(this);
+    dialog->setObjectName(name);
+    dialog->setLayoutDirection(Qt::RightToLeft);  // a window of its own: it does not inherit ours
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // An existing file is replaced without a question.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(filter);
+    dialog->selectFile(offeredName);
+    dialog->resize(760, 480);  // room for the names and dates of a folder
+    return dialog;
 }
 
-void TFraport::Button1Click() {
-    if (saveDialog()->exec() != QDialog::Accepted) return;
-    const QStringList chosen = SD->selectedFiles();
-    if (chosen.isEmpty()) return;
-    const std::string text = qismator::reportText(rows_);
+// Writes the whole file or, failing that, keeps what was there and says why.
+void TFraport::save(const QString& path, const QByteArray& bytes) {
     QString reason;
-    if (!toolkit::writeWholeFile(chosen.first(), QByteArray(text.data(), qsizetype(text.size())), &reason)) {
-        const QString path = toolkit::leftToRight(QDir::toNativeSeparators(chosen.first()));
-        toolkit::showError(this, QStringLiteral("تعذر حفظ الملف %1: %2").arg(path, reason));
-    }
+    if (toolkit::writeWholeFile(path, bytes, &reason)) return;
+    const QString shownPath = toolkit::leftToRight(QDir::toNativeSeparators(path));
+    toolkit::showError(this, fromUtf8(report_texts::saveFailed).arg(shownPath, reason));
+}
+
+// The name is taken as typed: no extension is added.
+void TFraport::Button1Click() {
+    QFileDialog* dialog = saveDialog(SD, "SD", QStringLiteral("txt (*.txt)"), QStringLiteral("raport"));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+    const std::string text = qismator::reportText(report_.rows);
+    save(dialog->selectedFiles().first(), QByteArray(text.data(), qsizetype(text.size())));
+}
+
+void TFraport::pdfButtonClick() {
+    QFileDialog* dialog =
+        saveDialog(SDpdf, "SDpdf", QStringLiteral("PDF (*.pdf)"), QStringLiteral("raport.pdf"));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+    QString path = dialog->selectedFiles().first();
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    save(path, reportPdf(report_, QDate::currentDate()));
+}
+
+void TFraport::printButtonClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(fromUtf8(report_texts::title));
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("printPreview");
+    preview.setLayoutDirection(Qt::RightToLeft);
+    const std::unique_ptr<QTextDocument> document = printedReport(report_, QDate::currentDate());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&document](QPrinter* target) { document->print(target); });
+    preview.exec();
 }

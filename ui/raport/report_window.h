@@ -1,17 +1,20 @@
-// The report window: the table of one calculation (heir, how many of that
-// kind, each one's parts of the common base, each one's money) under a fixed
-// heading row, with a close button and a command that saves the table as a
-// text file.
+// The report window, in two tabs: the table of one calculation (heir, how
+// many of that kind, each one's parts of the common base, each one's money)
+// under a fixed heading row, with the lines below it that say where every
+// unit of the estate goes; and the worked solution. Its commands close it,
+// save the table as a text file, print the report and save it as PDF.
 #pragma once
 
 #include <QDialog>
 #include <QFileDialog>
-#include <vector>
 
-#include "report.h"
+#include "report_contents.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTabWidget;
+class QTextEdit;
 
 class TFraport : public QDialog {
     Q_OBJECT
@@ -19,9 +22,9 @@ class TFraport : public QDialog {
 public:
     explicit TFraport(QWidget* parent = nullptr);
 
-    // Shows these rows under the heading and keeps them for saving; the rows
-    // of an earlier report go, even when there are no new ones.
-    void setRows(const std::vector<qismator::ReportRow>& rows);
+    // Shows this report and keeps it for saving and printing; an earlier
+    // report goes, even when the new one has no rows.
+    void setReport(const ReportContents& report);
 
     // Returns when the user closes the window.
     void showModal();
@@ -30,13 +33,33 @@ public:
     // a line per row. A failure is shown in the error box; the window stays.
     void Button1Click();
 
+    // Shows the printed report in Qt's print preview, from which the user
+    // prints it.
+    void printButtonClick();
+
+    // Asks for a file name, adding ".pdf" to a name without an extension,
+    // and writes the printed report there as PDF. A failure is shown in the
+    // error box, and a file that was there stays as it was.
+    void pdfButtonClick();
+
 private:
     void FormCreate();
-    QFileDialog* saveDialog();
+    QWidget* createTablePage();
+    QWidget* createSolutionPage();
+    QPushButton* button(const char* name, std::string_view caption, int x, int width);
+    QFileDialog* saveDialog(QFileDialog*& dialog, const char* name, const QString& filter,
+                            const QString& offeredName);
+    void save(const QString& path, const QByteArray& bytes);
 
+    QTabWidget* pages;
     QTableWidget* gr;
+    QLabel* amounts;  // the lines below the rows
+    QTextEdit* solution;
     QPushButton* BitBtn1;
     QPushButton* Button1;
-    QFileDialog* SD = nullptr;  // the save dialog, made at the first save
-    std::vector<qismator::ReportRow> rows_;
+    QPushButton* printButton;
+    QPushButton* pdfButton;
+    QFileDialog* SD = nullptr;     // the save dialog of the text, made at the first save
+    QFileDialog* SDpdf = nullptr;  // and that of the PDF
+    ReportContents report_;
 };

@@ -136,6 +136,8 @@ private slots:
         QTest::newRow("rd2") << QStringLiteral("rd2") << QStringLiteral("لا");
         QTest::newRow("Edit1") << QStringLiteral("Edit1") << QStringLiteral("0");
         QTest::newRow("Label2") << QStringLiteral("Label2") << QStringLiteral("مقدار التركة");
+        QTest::newRow("Label7") << QStringLiteral("Label7") << QStringLiteral("الديون ونفقات التجهيز");
+        QTest::newRow("Edit3") << QStringLiteral("Edit3") << QStringLiteral("0");
         QTest::newRow("Label3") << QStringLiteral("Label3")
                                 << QStringLiteral("هل للميت وصية لغير ورثته لم تتجاوز الثلث ؟");
         QTest::newRow("rd3") << QStringLiteral("rd3") << QStringLiteral("نعم");
@@ -228,7 +230,8 @@ private slots:
         QCOMPARE(home->Fm->Label5->pos(), QPoint(896, 8));
         QCOMPARE(home->Fm->Label6->pos(), QPoint(472, 8));
         const QList<std::pair<QLabel*, QRect>> labels = {{home->Fm->Label1, {136, 24, 104, 16}},
-                                                         {home->Fm->Label2, {183, 165, 56, 16}},
+                                                         {home->Fm->Label2, {183, 145, 56, 16}},
+                                                         {home->Fm->Label7, {132, 179, 107, 16}},
                                                          {home->Fm->Label3, {32, 213, 195, 16}},
                                                          {home->Fm->Label4, {180, 341, 59, 16}}};
         for (const auto& [label, bounds] : labels)
@@ -236,10 +239,21 @@ private slots:
                      qPrintable(label->objectName()));
         const QList<std::pair<QWidget*, QRect>> fixed = {
             {home->Fm->RadioGroup2, {145, 64, 96, 65}}, {home->Fm->RadioGroup3, {145, 245, 96, 65}},
-            {home->Fm->Edit1, {16, 160, 157, 23}},      {home->Fm->Edit2, {16, 336, 157, 23}},
-            {home->Fm->restart, {16, 421, 199, 41}},    {home->Fm->BitBtn1, {16, 464, 199, 40}},
-            {home->Fm->Button1, {16, 507, 199, 41}},    {home->Fm->BitBtn2, {16, 552, 199, 41}}};
+            {home->Fm->Edit1, {16, 140, 157, 23}},      {home->Fm->Edit2, {16, 336, 157, 23}},
+            {home->Fm->Edit3, {16, 174, 106, 23}},      {home->Fm->restart, {16, 421, 199, 41}},
+            {home->Fm->BitBtn1, {16, 464, 199, 40}},    {home->Fm->Button1, {16, 507, 199, 41}},
+            {home->Fm->BitBtn2, {16, 552, 199, 41}}};
         for (const auto& [control, bounds] : fixed) QCOMPARE(control->geometry(), bounds);
+        // In the left column no control covers another, however wide the
+        // font makes the captions.
+        const QList<QWidget*> left = {home->Fm->Label1, home->Fm->RadioGroup2, home->Fm->Edit1,
+                                      home->Fm->Label2, home->Fm->Edit3,       home->Fm->Label7,
+                                      home->Fm->Label3, home->Fm->RadioGroup3, home->Fm->Label4,
+                                      home->Fm->Edit2,  home->Fm->restart};
+        for (qsizetype i = 0; i < left.size(); ++i)
+            for (qsizetype j = i + 1; j < left.size(); ++j)
+                QVERIFY2(!left[i]->geometry().intersects(left[j]->geometry()),
+                         qPrintable(left[i]->objectName() + " covers " + left[j]->objectName()));
         QCOMPARE(home->Fm->menuBar()->actions(), QList<QAction*>({home->Fm->MenuItem1->menuAction()}));
         QCOMPARE(home->Fm->MenuItem1->actions(), QList<QAction*>({home->Fm->MenuItem4, home->Fm->MenuItem3,
                                                                   home->Fm->MenuItem2, home->Fm->MenuItem5}));
@@ -254,10 +268,10 @@ private slots:
     }
 
     void tabOrder() {
-        const QStringList order =
-            QStringList{"nbint", "nokht1", "nokht2", "nakh3", "BitBtn1", "nzawja",  "njada",   "rd1",
-                        "rd2",   "Edit1",  "rd3",    "rd4",   "Edit2",   "BitBtn2", "restart", "Button1"} +
-            kCounts.mid(0, 10) + kHeirs;
+        const QStringList order = QStringList{"nbint", "nokht1", "nokht2",  "nakh3",   "BitBtn1", "nzawja",
+                                              "njada", "rd1",    "rd2",     "Edit1",   "Edit3",   "rd3",
+                                              "rd4",   "Edit2",  "BitBtn2", "restart", "Button1"} +
+                                  kCounts.mid(0, 10) + kHeirs;
         QCOMPARE(window_test::tabOrder(home->Fm.get(), order), order);
         QCOMPARE(home->Fm->focusWidget(), home->Fm->BitBtn1);
     }
@@ -275,6 +289,7 @@ private slots:
         QVERIFY(home->Fm->rd4->isChecked() && !home->Fm->rd3->isChecked());
         for (QWidget* control :
              {static_cast<QWidget*>(home->Fm->Label2), static_cast<QWidget*>(home->Fm->Edit1),
+              static_cast<QWidget*>(home->Fm->Label7), static_cast<QWidget*>(home->Fm->Edit3),
               static_cast<QWidget*>(home->Fm->Label4), static_cast<QWidget*>(home->Fm->Edit2)})
             QVERIFY(!control->isEnabled());
         // No other window is built before it is needed.
@@ -435,15 +450,18 @@ private slots:
         QISMATOR_COMPARE_TEXT(answerer.seen().first(), kShownMessage);
     }
 
-    // The yes/no answers enable and disable the amounts; the text stays.
+    // The yes/no answers enable and disable the amounts, the debts with the
+    // estate; the text stays. A screen reader names each edit by its label.
     void amountQuestions() {
         const struct {
             QRadioButton *yes, *no;
             QLabel* label;
             QLineEdit* edit;
         } questions[] = {{home->Fm->rd1, home->Fm->rd2, home->Fm->Label2, home->Fm->Edit1},
+                         {home->Fm->rd1, home->Fm->rd2, home->Fm->Label7, home->Fm->Edit3},
                          {home->Fm->rd3, home->Fm->rd4, home->Fm->Label4, home->Fm->Edit2}};
         for (const auto& q : questions) {
+            QCOMPARE(q.label->buddy(), q.edit);
             clickOn(q.yes);
             QVERIFY(q.label->isEnabled() && q.edit->isEnabled());
             q.edit->setText("1500");

@@ -1,11 +1,14 @@
 // The report command run from the main window: the selection as ticked, the
-// amounts as typed, the table the report window shows.
+// amounts as typed, the question about a bequest above a third, and what the
+// report window shows.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextEdit>
 
 #include "amounts.h"
 #include "application.h"
@@ -22,16 +25,27 @@ std::unique_ptr<HomeWindows> home;
 
 using Table = QList<QStringList>;
 
-// Presses the report button and returns the table the report window shows
-// while it is open, and the messages shown before it, in order.
+// Presses the report button and returns what the report window shows while
+// it is open (the table, the lines under it, the solution), and the
+// messages shown before it, in order. A yes/no question is answered by a
+// click on the button of that name ("yes" or "no"), or with Esc.
 struct Press {
     Table table;
+    QStringList amounts;
+    QStringList solution;
     QStringList messages;
 };
 
-Press pressReport() {
+Press pressReport(const QString& answer = "no") {
     Press press;
-    ModalAnswerer answerer([&press](QWidget* modal) {
+    ModalAnswerer answerer([&press, &answer](QWidget* modal) {
+        if (modal->objectName() == "questionBox") {
+            if (answer == "Esc")
+                QTest::keyClick(modal, Qt::Key_Escape);
+            else
+                clickOn(modal->findChild<QPushButton*>(answer));
+            return;
+        }
         auto* grid = modal->findChild<QTableWidget*>("gr");
         if (!grid) return;
         for (int r = 0; r < grid->rowCount(); ++r) {
@@ -39,6 +53,10 @@ Press pressReport() {
             for (int c = 0; c < grid->columnCount(); ++c) row << grid->item(r, c)->text();
             press.table << row;
         }
+        const QString amounts = modal->findChild<QLabel*>("amounts")->text();
+        if (!amounts.isEmpty()) press.amounts = amounts.split('\n');
+        const QString solution = modal->findChild<QTextEdit*>("solution")->toPlainText();
+        if (!solution.isEmpty()) press.solution = solution.split('\n');
     });
     clickOn(home->Fm->BitBtn1);
     for (const QString& seen : answerer.seen())
@@ -46,15 +64,19 @@ Press pressReport() {
     return press;
 }
 
-void typeAmounts(const QString& estate, const QString& bequest = "0") {
+void typeAmounts(const QString& estate, const QString& bequest = "0", const QString& debts = "0") {
     clickOn(home->Fm->rd1);
     home->Fm->Edit1->setText(estate);
+    home->Fm->Edit3->setText(debts);
     clickOn(home->Fm->rd3);
     home->Fm->Edit2->setText(bequest);
 }
 
-const QString kUnreadable = QString::fromUtf8(qismator::kAmountUnreadable.data());
-const QString kBequestTooLarge = QString::fromUtf8(qismator::kBequestExceedsEstate.data());
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+const QString kUnreadable = text(qismator::kAmountUnreadable);
+const QString kBequestTooLarge = text(qismator::kBequestExceedsEstate);
+const QString kConsentQuestion = text(qismator::kBequestConsentQuestion);
 
 }  // namespace
 
@@ -77,6 +99,97 @@ private slots:
         const Press press = pressReport();
         QVERIFY(press.messages.isEmpty());
         QCOMPARE(press.table, (Table{{"الأخت الشقيقة", "2", "7\\2", "286"}, {"الزوج", "1", "7\\3", "429"}}));
+        QCOMPARE(press.amounts,
+                 (QStringList{"التركة: 1000", "الديون ونفقات التجهيز: 0", "الوصية: 0", "الوصية المنفذة: 0",
+                              "الباقي للورثة: 1000", "مجموع ما يأخذه الورثة: 1001", "فرق التقريب: 1"}));
+        QCOMPARE(press.solution.value(0), "الحل");
+        QVERIFY(press.solution.contains("عالت المسألة من 6 إلى 7، لأن مجموع السهام أكثر من أصلها"));
+        QCOMPARE(press.solution.last(), "الزوج: 3 من 7، ونصيبه من التركة 429");
+    }
+
+    // The debts and funeral costs come out first; the heirs divide the rest.
+    void debtsComeBeforeTheHeirs() {
+        clickOn(home->Fm->zawj);
+        clickOn(home->Fm->okht1);
+        home->Fm->nokht1->setValue(2);
+        typeAmounts("1000", "0", "300");
+        const Press press = pressReport();
+        QVERIFY(press.messages.isEmpty());
+        QCOMPARE(press.table, (Table{{"الأخت الشقيقة", "2", "7\\2", "200"}, {"الزوج", "1", "7\\3", "300"}}));
+        QCOMPARE(press.amounts,
+                 (QStringList{"التركة: 1000", "الديون ونفقات التجهيز: 300", "الوصية: 0", "الوصية المنفذة: 0",
+                              "الباقي للورثة: 700", "مجموع ما يأخذه الورثة: 700"}));
+        QCOMPARE(press.solution.last(), "الزوج: 3 من 7، ونصيبه من التركة 300");
+    }
+
+    // Debts above the estate leave the heirs their parts and no money.
+    void debtsAboveTheEstate() {
+        clickOn(home->Fm->zawj);
+        clickOn(home->Fm->okht1);
+        home->Fm->nokht1->setValue(2);
+        typeAmounts("1000", "0", "1200");
+        const Press press = pressReport();
+        QVERIFY(press.messages.isEmpty());
+        QCOMPARE(press.table, (Table{{"الأخت الشقيقة", "2", "7\\2", ""}, {"الزوج", "1", "7\\3", ""}}));
+        QCOMPARE(press.amounts,
+                 (QStringList{"التركة: 1000", "الديون ونفقات التجهيز: 1200", text(qismator::kDebtsNotCovered),
+                              "الوصية: 0", "الوصية المنفذة: 0", "الباقي للورثة: 0"}));
+        QCOMPARE(press.solution.last(), "الزوج: 3 من 7");
+    }
+
+    // A son, estate 1000, bequest 600: above a third, so the heirs are asked.
+    // With their consent all 600 are paid and the son takes 400; without it,
+    // and when the question is dismissed with Esc, one third is paid.
+    void bequestAboveAThird_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("son");
+        QTest::addColumn<QStringList>("bequestLines");
+        QTest::newRow("consent") << "yes"
+                                 << "400"
+                                 << QStringList{"الوصية المنفذة: 600",
+                                                text(qismator::kBequestExcessConsented),
+                                                "الباقي للورثة: 400"};
+        const QStringList third = {"الوصية المنفذة: 333 (1000/3)", text(qismator::kBequestThirdPaid),
+                                   "الباقي للورثة: 667 (2000/3)"};
+        QTest::newRow("no consent") << "no"
+                                    << "667" << third;
+        QTest::newRow("Esc") << "Esc"
+                             << "667" << third;
+    }
+    void bequestAboveAThird() {
+        QFETCH(QString, answer);
+        QFETCH(QString, son);
+        QFETCH(QStringList, bequestLines);
+        clickOn(home->Fm->ibn);
+        typeAmounts("1000", "600");
+        const Press press = pressReport(answer);
+        QCOMPARE(press.messages.size(), 1);
+        QISMATOR_COMPARE_TEXT(press.messages.first(), kConsentQuestion);
+        QCOMPARE(press.table, (Table{{"الابن", "1", "1\\1", son}}));
+        QCOMPARE(press.amounts.mid(3, 3), bequestLines);
+    }
+
+    // Up to a third, and a third exactly, nobody is asked.
+    void bequestWithinAThirdIsPaidWithoutAQuestion() {
+        clickOn(home->Fm->ibn);
+        typeAmounts("900", "300", "0");
+        QCOMPARE(pressReport("yes").table, (Table{{"الابن", "1", "1\\1", "600"}}));
+        typeAmounts("1000", "300", "100");
+        const Press press = pressReport("yes");
+        QVERIFY(press.messages.isEmpty());
+        QCOMPARE(press.table, (Table{{"الابن", "1", "1\\1", "600"}}));
+    }
+
+    // A refused text keeps the amounts of the last good reading and the
+    // answer given about them: no question is asked again.
+    void refusedAmountsKeepTheConsent() {
+        clickOn(home->Fm->ibn);
+        typeAmounts("1000", "600");
+        QCOMPARE(pressReport("yes").table.value(0).value(3), "400");
+        typeAmounts("abc", "600");
+        const Press press = pressReport("no");
+        QCOMPARE(press.messages, QStringList{kUnreadable});
+        QCOMPARE(press.table.value(0).value(3), "400");
     }
 
     // 7.5 and 2.5 go to the even neighbour.
@@ -102,7 +215,9 @@ private slots:
         clickOn(home->Fm->bint);
         clickOn(home->Fm->ab2);
         QVERIFY(home->Fm->ab->isChecked());
-        QCOMPARE(pressReport().table, (Table{{"البنت", "1", "6\\3", "0"}, {"الأب", "1", "6\\3", "0"}}));
+        const Press press = pressReport();
+        QCOMPARE(press.table, (Table{{"البنت", "1", "6\\3", "0"}, {"الأب", "1", "6\\3", "0"}}));
+        QVERIFY(press.amounts.isEmpty());  // no amount was given
     }
 
     // A double click on the chosen father keeps him chosen: he takes his

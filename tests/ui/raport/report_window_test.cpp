@@ -1,25 +1,26 @@
-// The report window: what it shows, and the file it saves.
+// The report window: what its two tabs show, and the files it saves.
 #include "report_window.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <optional>
 
+#include "report_fixture.h"
+#include "save_dialog_driver.h"
 #include "save_targets.h"
 #include "window_test_support.h"
 
-Q_DECLARE_METATYPE(std::vector<qismator::ReportRow>)
+Q_DECLARE_METATYPE(ReportContents)
 
 namespace {
 
@@ -36,58 +37,6 @@ const QByteArray kHeadingLine =
 const QByteArray kTwoRowsFile = kHeadingLine +
                                 "*  |  الأخت الشقيقة  |  2  |  7\\2  |  286\r\n"
                                 "*  |  الزوج  |  1  |  7\\3  |  429\r\n";
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Plays the user at every modal window the save command opens: answers the
-// save dialog with a path (or cancels it when the path is empty), cancels it
-// when it stays open after the answer (it opened a folder instead), and
-// closes any message box, noting what it saw.
-class ModalDriver : public QObject {
-public:
-    explicit ModalDriver(QString answer) : answer_(std::move(answer)) {
-        connect(&timer_, &QTimer::timeout, this, &ModalDriver::poll);
-        timer_.start(10);
-    }
-
-    QStringList seen;               // object names of the modal windows, in order
-    QString offeredName;            // the name the save dialog offered
-    QString messageText;            // the text of the last message box
-    bool dialogStayedOpen = false;  // the dialog took the answer for a folder to open
-
-private:
-    void poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal == handled_ && qobject_cast<QFileDialog*>(modal)) {
-            dialogStayedOpen = true;
-            static_cast<QFileDialog*>(modal)->reject();
-            return;
-        }
-        if (!modal || modal == handled_) return;
-        handled_ = modal;
-        seen << modal->objectName();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-            offeredName = edit->text();
-            if (answer_.isEmpty()) {
-                dialog->reject();
-            } else {
-                edit->setText(answer_);
-                static_cast<QDialog*>(dialog)->accept();  // the dialog's own checks run
-            }
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            messageText = box->text();
-            box->accept();
-        }
-    }
-
-    QString answer_;
-    QTimer timer_;
-    QPointer<QWidget> handled_;
-};
 
 }  // namespace
 
@@ -116,6 +65,11 @@ private slots:
         QTest::newRow("caption") << window.windowTitle() << QStringLiteral("التقرير");
         QTest::newRow("close") << text("BitBtn1") << QStringLiteral("إغلاق");
         QTest::newRow("save") << text("Button1") << QStringLiteral("حفظ في ملف");
+        QTest::newRow("PDF") << text("pdfButton") << QStringLiteral("حفظ بصيغة PDF");
+        QTest::newRow("print") << text("printButton") << QStringLiteral("طباعة");
+        auto* pages = window.findChild<QTabWidget*>("pages");
+        QTest::newRow("table tab") << pages->tabText(0) << QStringLiteral("الجدول");
+        QTest::newRow("solution tab") << pages->tabText(1) << QStringLiteral("الحل");
         auto* grid = window.findChild<QTableWidget*>("gr");
         const QStringList headings = {QStringLiteral("الوريث"), QStringLiteral("عدد الورثة من جنس واحد"),
                                       QStringLiteral("عدد أسهم كل وريث"),
@@ -133,9 +87,17 @@ private slots:
 
     void sizeAndFrame() {
         QVERIFY(window_test::hasFixedDialogFrame(window_, QSize(800, 579)));
-        QCOMPARE(grid_->geometry(), QRect(0, 0, 800, 512));
-        QCOMPARE(window_->findChild<QAbstractButton*>("BitBtn1")->geometry(), QRect(24, 526, 104, 35));
-        QCOMPARE(window_->findChild<QAbstractButton*>("Button1")->geometry(), QRect(144, 526, 105, 35));
+        QCOMPARE(window_->findChild<QTabWidget*>("pages")->geometry(), QRect(0, 0, 800, 512));
+        // The commands in one row, of one height; none covers another.
+        const QList<std::pair<const char*, QRect>> buttons = {{"BitBtn1", {24, 526, 104, 35}},
+                                                              {"Button1", {144, 526, 105, 35}},
+                                                              {"pdfButton", {264, 526, 125, 35}},
+                                                              {"printButton", {404, 526, 105, 35}}};
+        for (const auto& [name, bounds] : buttons) {
+            auto* button = window_->findChild<QAbstractButton*>(name);
+            QCOMPARE(button->geometry(), bounds);
+            QVERIFY2(button->sizeHint().width() <= bounds.width(), name);  // the caption fits
+        }
     }
 
     void gridShowsTheReportUntilTheNext() {
@@ -143,7 +105,7 @@ private slots:
         QCOMPARE(grid_->rowCount(), 0);
         QCOMPARE(grid_->layoutDirection(), Qt::RightToLeft);
 
-        window_->setRows(kTwoRows);
+        window_->setReport({.rows = kTwoRows});
         QCOMPARE(grid_->rowCount(), 2);
         const QStringList husband = {QStringLiteral("الزوج"), "1", "7\\3", "429"};
         for (int c = 0; c < 4; ++c) QCOMPARE(grid_->item(1, c)->text(), husband[c]);
@@ -154,13 +116,46 @@ private slots:
         QCOMPARE(grid_->rowCount(), 2);
 
         // A report without rows clears the earlier one; the headings stay.
-        window_->setRows({});
+        window_->setReport({});
         QCOMPARE(grid_->rowCount(), 0);
         QCOMPARE(grid_->horizontalHeaderItem(0)->text(), QStringLiteral("الوريث"));
     }
 
+    // The table's tab shows the amount lines under the rows, one a line; the
+    // solution's tab one step a paragraph, wrapped so that nothing needs a
+    // sideways scroll bar, and selectable.
+    void tabsShowTheAmountsAndTheSolution() {
+        const ReportContents report = husbandAndTwoFullSisters();
+        window_->setReport(report);
+        auto* amounts = window_->findChild<QLabel*>("amounts");
+        QVERIFY(amounts->isVisible());
+        QCOMPARE(amounts->text().split('\n'),
+                 (QStringList{"التركة: 1000", "الديون ونفقات التجهيز: 0", "الوصية: 0", "الوصية المنفذة: 0",
+                              "الباقي للورثة: 1000", "مجموع ما يأخذه الورثة: 1001", "فرق التقريب: 1"}));
+        QVERIFY(amounts->geometry().top() >= grid_->geometry().bottom());
+
+        auto* pages = window_->findChild<QTabWidget*>("pages");
+        QTabBar* tabs = pages->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        auto* solution = window_->findChild<QTextEdit*>("solution");
+        QVERIFY(solution->isVisible());
+        QStringList expected;
+        for (const std::string& line : report.solution) expected << QString::fromStdString(line);
+        QCOMPARE(solution->toPlainText().split('\n'), expected);
+        QVERIFY(expected.contains("الزوج: 3 من 7، ونصيبه من التركة 429"));
+        QVERIFY(solution->isReadOnly());
+        QVERIFY(solution->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(solution->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(solution->document()->firstBlock().layout()->textOption().textDirection(), Qt::RightToLeft);
+
+        // A report without amounts has no lines under its rows.
+        window_->setReport({.rows = kTwoRows});
+        QVERIFY(amounts->isHidden());
+        QCOMPARE(solution->toPlainText(), QString());
+    }
+
     void userCannotEditCells() {
-        window_->setRows(kTwoRows);
+        window_->setReport({.rows = kTwoRows});
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_));
         grid_->setCurrentCell(0, 0);
@@ -182,18 +177,19 @@ private slots:
 
     // The heading line and a line per row, CR LF, no byte-order mark, and the
     // name exactly as given: no extension is added.
+    // The amount lines and the solution stay out of the file.
     void savesTheTableAsText_data() {
-        QTest::addColumn<std::vector<qismator::ReportRow>>("rows");
+        QTest::addColumn<ReportContents>("report");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("two heirs") << kTwoRows << kTwoRowsFile;
-        QTest::newRow("nobody") << std::vector<qismator::ReportRow>{} << kHeadingLine;
+        QTest::newRow("two heirs, amounts and solution") << husbandAndTwoFullSisters() << kTwoRowsFile;
+        QTest::newRow("nobody") << ReportContents{} << kHeadingLine;
     }
     void savesTheTableAsText() {
-        QFETCH(std::vector<qismator::ReportRow>, rows);
+        QFETCH(ReportContents, report);
         QFETCH(QByteArray, expected);
-        window_->setRows(rows);
+        window_->setReport(report);
         const QString path = dir_->filePath("saved");
-        ModalDriver user(path);
+        SaveDialogDriver user(path);
         window_->Button1Click();
         QCOMPARE(user.offeredName, QString("raport"));
         QCOMPARE(user.seen, QStringList{"SD"});
@@ -201,9 +197,19 @@ private slots:
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"saved"});
     }
 
+    void replacesAnExistingFileWithoutAsking() {
+        const QString path = dir_->filePath("raport.txt");
+        writeFile(path, QByteArray(2000, 'x'));
+        window_->setReport({.rows = kTwoRows});
+        SaveDialogDriver user(path);
+        window_->Button1Click();
+        QCOMPARE(user.seen, QStringList{"SD"});
+        QCOMPARE(contents(path), kTwoRowsFile);
+    }
+
     void cancellingWritesNothing() {
-        window_->setRows(kTwoRows);
-        ModalDriver user(QString{});
+        window_->setReport({.rows = kTwoRows});
+        SaveDialogDriver user(QString{});
         window_->Button1Click();
         QCOMPARE(user.seen, QStringList{"SD"});
         QVERIFY(QDir(dir_->path()).isEmpty());
@@ -219,10 +225,10 @@ private slots:
     }
     void savesEveryKindOfTarget() {
         QFETCH(int, row);
-        window_->setRows(kTwoRows);
+        window_->setReport({.rows = kTwoRows});
         QStringList unnamed;
         const auto saveThroughTheWindow = [&](const std::string& path) {
-            ModalDriver user(QFile::decodeName(path.c_str()));
+            SaveDialogDriver user(QFile::decodeName(path.c_str()));
             QTest::mouseClick(window_->findChild<QAbstractButton*>("Button1"), Qt::LeftButton);
             const bool told = user.seen.contains("errorBox");
             // In Arabic, the path whole and left to right, then the system's reason.
@@ -237,7 +243,39 @@ private slots:
                                       kTwoRowsFile.toStdString(), saveThroughTheWindow, true);
         QVERIFY2(differs.empty(), differs.c_str());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
+    }
+
+    // The PDF is saved by the same rule as the text: a place even root
+    // cannot write, a folder that is really a file, is told in Arabic and
+    // keeps what was there.
+    void aFailedSaveShowsTheErrorAndKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("existing");
+        QTest::newRow("PDF: parent is a file") << "pdfButton"
+                                               << "SDpdf"
+                                               << "notAFolder/raport.pdf"
+                                               << "notAFolder";
+    }
+    void aFailedSaveShowsTheErrorAndKeepsTheOldFile() {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        QFETCH(QString, path);
+        QFETCH(QString, existing);
+        const QByteArray old = "the report of an earlier problem\r\n";
+        writeFile(dir_->filePath(existing), old);
+        window_->setReport(husbandAndTwoFullSisters());
+        SaveDialogDriver user(dir_->filePath(path));
+        window_test::clickOn(window_->findChild<QAbstractButton*>(command));
+        QCOMPARE(user.seen, (QStringList{dialog, "errorBox"}));
+        // In Arabic, the path whole and left to right, then the system's reason.
+        const QString sentence = QStringLiteral("تعذر حفظ الملف \u2066%1\u2069: ").arg(dir_->filePath(path));
+        QVERIFY2(user.messageText.startsWith(sentence) && user.messageText.size() > sentence.size(),
+                 qPrintable(user.messageText));
         QVERIFY(window_->isVisible());
+        QCOMPARE(contents(dir_->filePath(existing)), old);
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{existing});
     }
 
 private:

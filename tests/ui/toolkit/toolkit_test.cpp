@@ -204,6 +204,37 @@ private slots:
         }
     }
 
+    // A question is answered yes only by "نعم"; Esc, Enter as it opens and
+    // the close box all answer no.
+    void yesNoQuestion_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("click yes") << "yes" << true;
+        QTest::newRow("click no") << "no" << false;
+        QTest::newRow("Esc") << "Esc" << false;
+        QTest::newRow("Enter") << "Enter" << false;
+        QTest::newRow("close box") << "close" << false;
+    }
+    void yesNoQuestion() {
+        QFETCH(QString, answer);
+        QFETCH(bool, yes);
+        QString title;
+        QStringList captions;
+        window_test::ModalAnswerer answerer([&](QWidget* modal) {
+            title = modal->windowTitle();
+            for (QAbstractButton* button : static_cast<QMessageBox*>(modal)->buttons())
+                captions << button->text();
+            if (answer == "Esc") QTest::keyClick(modal, Qt::Key_Escape);
+            if (answer == "Enter") QTest::keyClick(modal, Qt::Key_Return);
+            if (auto* button = modal->findChild<QPushButton*>(answer)) window_test::clickOn(button);
+        });
+        QCOMPARE(toolkit::askYesNo(nullptr, QStringLiteral("سؤال")), yes);
+        QCOMPARE(answerer.seen(), QStringList{QStringLiteral("message: سؤال")});
+        QISMATOR_COMPARE_TEXT(title, QStringLiteral("القسماطر"));
+        captions.sort();
+        QCOMPARE(captions, (QStringList{QStringLiteral("لا"), QStringLiteral("نعم")}));
+    }
+
     void closeKindButtonClosesItsWindow() {
         QDialog window;
         QPushButton* close =

@@ -1,0 +1,220 @@
+// The printed report: the PDF the window saves, read back with poppler's
+// pdftotext, pdfinfo and pdffonts, and the print preview.
+#include "printed_report.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "application.h"
+#include "report_fixture.h"
+#include "report_window.h"
+#include "save_dialog_driver.h"
+#include "window_test_support.h"
+
+namespace {
+
+// The output of one of poppler's tools, or a failure that names what is
+// missing: no test passes for want of a tool.
+std::optional<QString> runTool(const QString& tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        QTest::qFail(qPrintable(tool + " is missing: install poppler-utils (scripts/install-deps.sh)"),
+                     __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        QTest::qFail(qPrintable(tool + " failed: " + process.readAllStandardError()), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF, or of one of its pages, as lines. pdftotext gives
+// Arabic in logical order but in its presentation forms (the joined shapes)
+// and between directional marks; NFKC gives the letters back, and the marks
+// go.
+QStringList pdfLines(const QString& path, int page = 0) {
+    QStringList arguments;
+    if (page > 0) arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
+    const auto text = runTool("pdftotext", arguments << path << "-");
+    if (!text) return {};
+    QString plain = text->normalized(QString::NormalizationForm_KC);
+    plain.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F;
+    });
+    return plain.split('\n', Qt::SkipEmptyParts);
+}
+
+int pageCount(const QString& path) {
+    const auto info = runTool("pdfinfo", {path});
+    if (!info) return 0;
+    for (const QString& line : info->split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return 0;
+}
+
+// The index of the first line that holds all the words, or -1.
+qsizetype lineWith(const QStringList& lines, const QStringList& words) {
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (std::all_of(words.begin(), words.end(), [&](const QString& w) { return lines[i].contains(w); }))
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+class PrintedReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dir_.emplace();
+        QVERIFY(dir_->isValid());
+    }
+    void cleanup() { dir_.reset(); }
+
+    // Through the button and the save dialog: ".pdf" is added to a name
+    // without an extension; one page, in the order of the page's parts.
+    void savesThePrintedReportAsPdf_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << "raport"
+                                      << "raport.pdf";
+        QTest::newRow("with .pdf") << "estate.pdf"
+                                   << "estate.pdf";
+        QTest::newRow("another extension") << "estate.v2"
+                                           << "estate.v2";
+    }
+    void savesThePrintedReportAsPdf() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        TFraport window;
+        window.setReport(husbandAndTwoFullSisters());
+        window.show();
+        SaveDialogDriver user(dir_->filePath(typed));
+        window_test::clickOn(window.findChild<QAbstractButton*>("pdfButton"));
+        QCOMPARE(user.seen, QStringList{"SDpdf"});
+        QCOMPARE(user.offeredName, QStringLiteral("raport.pdf"));
+        QCOMPARE(user.filter, QStringLiteral("PDF (*.pdf)"));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{saved});
+
+        const QString path = dir_->filePath(saved);
+        QVERIFY(contents(path).startsWith("%PDF"));
+        QCOMPARE(pageCount(path), 1);
+        const QStringList lines = pdfLines(path);
+        // Title, date, what comes out before the heirs, the table, the
+        // totals, the solution, the positions followed and the program.
+        const qsizetype order[] = {
+            lineWith(lines, {"تقرير قسمة التركة"}),
+            lineWith(lines, {"التاريخ", QDate::currentDate().toString("yyyy-MM-dd")}),
+            lineWith(lines, {"التركة", "1000"}),
+            lineWith(lines, {"الباقي للورثة", "1000"}),
+            lineWith(lines, {"الوريث"}),
+            lineWith(lines, {"مجموع ما يأخذه الورثة", "1001"}),
+            lineWith(lines, {"فرق التقريب", "1"}),
+            lineWith(lines, {"أصل المسألة", "6"}),
+            lineWith(lines, {"عالت المسألة من", "7"}),
+            lineWith(lines, {"قسمت التركة على ما اختاره البرنامج"}),
+            lineWith(lines, {"برنامج القسماطر 2.0"}),
+        };
+        const QString text = lines.join('\n');
+        for (std::size_t i = 0; i < std::size(order); ++i) {
+            QVERIFY2(order[i] >= 0, qPrintable(QString("part %1 missing from:\n%2").arg(i).arg(text)));
+            if (i > 0) QVERIFY2(order[i] > order[i - 1], qPrintable(QString("part %1 out of order").arg(i)));
+        }
+        // The rows, between the headings and the total.
+        const qsizetype headings = order[4], total = order[5];
+        for (const QString& cell : QStringList{"الأخت الشقيقة", "286", "الزوج", "429"}) {
+            const qsizetype at = lineWith(lines, {cell});
+            QVERIFY2(at > headings && at < total, qPrintable(cell + " misplaced in:\n" + text));
+        }
+    }
+
+    // Every font the PDF uses travels with it.
+    void fontsAreEmbedded() {
+        const QString path = dir_->filePath("raport.pdf");
+        writeFile(path, reportPdf(husbandAndTwoFullSisters(), QDate(2024, 5, 1)));
+        const auto fonts = runTool("pdffonts", {path});
+        QVERIFY(fonts);
+        // A heading, a rule, then one font a line: name, type, encoding, and
+        // "yes" or "no" for embedded, subset and Unicode map.
+        const QStringList rows = fonts->split('\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY2(!rows.isEmpty(), qPrintable(*fonts));
+        for (const QString& row : rows) {
+            const QStringList columns = row.split(' ', Qt::SkipEmptyParts);
+            QVERIFY2(columns.size() >= 7 && columns[columns.size() - 5] == "yes", qPrintable(*fonts));
+        }
+    }
+
+    // More rows than a page holds: the pages break between rows, the
+    // headings stand again on each page, and no row is split.
+    void aLongTableBreaksBetweenRows() {
+        ReportContents report = husbandAndTwoFullSisters();
+        report.rows.clear();
+        for (int i = 0; i < 90; ++i)
+            report.rows.push_back({"الأخ الشقيق", 100 + i, 1000, 1, std::int64_t(70000 + i)});
+        const QString path = dir_->filePath("long.pdf");
+        writeFile(path, reportPdf(report, QDate(2024, 5, 1)));
+        const int pages = pageCount(path);
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        int rowsSeen = 0;
+        for (int page = 1; page <= pages; ++page) {
+            const QStringList lines = pdfLines(path, page);
+            const QStringList words = lines.join(' ').split(' ', Qt::SkipEmptyParts);
+            int rowsHere = 0;
+            for (int i = 0; i < 90; ++i) {
+                const bool count = words.contains(QString::number(100 + i));
+                const bool money = words.contains(QString::number(70000 + i));
+                QVERIFY2(count == money, qPrintable(QString("row %1 split on page %2").arg(i).arg(page)));
+                rowsHere += money;
+            }
+            if (rowsHere > 0)
+                QVERIFY2(lineWith(lines, {"الوريث"}) >= 0,
+                         qPrintable(QString("no headings on page %1").arg(page)));
+            rowsSeen += rowsHere;
+        }
+        QCOMPARE(rowsSeen, 90);
+    }
+
+    // The print command shows Qt's preview of the pages, from which the user
+    // prints.
+    void printShowsAPreview() {
+        TFraport window;
+        window.setReport(husbandAndTwoFullSisters());
+        window.show();
+        int previewPages = -1;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(top);
+                if (!preview || !preview->isVisible()) continue;
+                previewPages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+                preview->close();
+            }
+        });
+        closer.start(20);
+        window_test::clickOn(window.findChild<QAbstractButton*>("printButton"));
+        QCOMPARE(previewPages, 1);
+    }
+
+private:
+    std::optional<QTemporaryDir> dir_;  // a fresh one for each test
+};
+
+// With the program's Arabic face, whose embedding the PDF must show.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    toolkit::startApplication(app);
+    PrintedReportTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "printed_report_test.moc"

@@ -1,0 +1,29 @@
+// The report as it is printed and saved as PDF, on A4, right to left:
+//
+//   تقرير قسمة التركة                                   the title
+//   التاريخ: 2024-05-01                                the day it was made
+//   التركة: 1000 ... الباقي للورثة: 1000               what comes out before the heirs
+//   | الوريث | عدد الورثة ... | ... | نصيب كل وريث ... |   the table, its headings on every page
+//   مجموع ما يأخذه الورثة: 1001, فرق التقريب: 1         where every unit goes
+//   الحل ...                                            the worked solution
+//   قسمت التركة على ما اختاره البرنامج ...              the positions the division follows
+//   برنامج القسماطر 2.0
+//
+// A page breaks between lines, never inside a table row; an ordinary family
+// takes one page.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <memory>
+
+#include "report_contents.h"
+
+class QTextDocument;
+
+// The document, for a print preview or a printer; the document lays itself
+// out on the pages of whatever it is printed on.
+std::unique_ptr<QTextDocument> printedReport(const ReportContents& report, const QDate& date);
+
+// The PDF file of the printed report, made in memory; its fonts are embedded.
+QByteArray reportPdf(const ReportContents& report, const QDate& date);

@@ -1,0 +1,17 @@
+// One calculation as the report window shows, saves and prints it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report.h"
+#include "report_amounts.h"
+
+struct ReportContents {
+    // The table, in the report's order.
+    std::vector<qismator::ReportRow> rows = {};
+    // The lines below the rows; none when no amount was given.
+    std::vector<qismator::AmountLine> amounts = {};
+    // The worked solution, a step or an heir a line.
+    std::vector<std::string> solution = {};
+};

@@ -1,0 +1,33 @@
+// The report window's own texts, and those of the page it prints. The
+// table's headings and labels, the lines about the amounts and the worked
+// solution come from the engine, as the calculator shows them.
+#pragma once
+
+#include <string_view>
+
+namespace report_texts {
+
+// clang-format off
+
+// The window.
+inline constexpr std::string_view caption      = "التقرير";
+inline constexpr std::string_view tableTab     = "الجدول";
+inline constexpr std::string_view solutionTab  = "الحل";
+inline constexpr std::string_view close        = "إغلاق";
+inline constexpr std::string_view saveText     = "حفظ في ملف";
+inline constexpr std::string_view print        = "طباعة";
+inline constexpr std::string_view savePdf      = "حفظ بصيغة PDF";
+inline constexpr std::string_view saveFailed   = "تعذر حفظ الملف %1: %2";  // the path, the system's reason
+
+// The printed page.
+inline constexpr std::string_view title        = "تقرير قسمة التركة";
+inline constexpr std::string_view dateLabel    = "التاريخ: ";
+inline constexpr std::string_view positionsFollowed =
+    "قسمت التركة على ما اختاره البرنامج من أقوال جمهور العلماء، كما في «ينبغي أن تعلم»: الجد يحجب الإخوة، "
+    "ولا يشارك الإخوة الأشقاء الإخوة لأم في ثلثهم، وللأم ثلث الباقي مع الأب وأحد الزوجين، ويحجبها الإخوة إلى "
+    "السدس ولو لم يرثوا، والأخوات مع البنات عصبة، ولا يرد على الزوجين.";
+inline constexpr std::string_view footer       = "برنامج القسماطر 2.0";
+
+// clang-format on
+
+}  // namespace report_texts
