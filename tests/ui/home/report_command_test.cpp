@@ -1,6 +1,7 @@
 // The report command run from the main window: the selection as ticked, the
 // amounts as typed, the question about a bequest above a third, and what the
 // report window shows.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,6 +278,47 @@ private slots:
     }
 
     // Asking again gives the same answer: every report starts afresh.
+    // Families as a user ticks them, where the law reads the ticks: an f3
+    // choice whose box was cleared, siblings cleared by a nearer one, the
+    // father left in his fixed-share box. Each click is a control's name,
+    // "f3:" in front for the dialog's; the table's first three columns.
+    void theLawAsTheUserTicksIt_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<Table>("rows");
+        QTest::newRow("son's daughters chosen in f3, then their box cleared")
+            << QStringList{"bintibn", "f3:bintibn1", "bintibn", "om", "zawj"}
+            << Table{{"الأم", "1", "2\\1"}, {"الزوج", "1", "2\\1"}};
+        QTest::newRow("a half-brother ticked before the full brother reduces the mother")
+            << QStringList{"akh2", "akh1", "om"}
+            << Table{{"الأم", "1", "6\\1"}, {"الأخ الشقيق", "1", "6\\5"}};
+        QTest::newRow("a half-sister cleared by the full brother reduces the mother")
+            << QStringList{"okht2", "akh1", "om"}
+            << Table{{"الأم", "1", "6\\1"}, {"الأخ الشقيق", "1", "6\\5"}};
+        QTest::newRow("the father left in his sixth's box beside a brother excludes him")
+            << QStringList{"bint", "ab", "akh1"} << Table{{"البنت", "1", "6\\3"}, {"الأب", "1", "6\\3"}};
+        QTest::newRow("the father left in his sixth's box with nobody chosen takes the rest")
+            << QStringList{"ab", "null1", "om"} << Table{{"الأب", "1", "3\\2"}, {"الأم", "1", "3\\1"}};
+    }
+    void theLawAsTheUserTicksIt() {
+        QFETCH(QStringList, clicks);
+        QFETCH(Table, rows);
+        for (const QString& name : clicks) {
+            QWidget* window = home->Fm.get();
+            QString control = name;
+            if (name.startsWith("f3:")) {
+                window = home->f3.get();
+                control = name.mid(3);
+            }
+            QVERIFY2(window, qPrintable(name));
+            auto* button = window->findChild<QAbstractButton*>(control);
+            QVERIFY2(button && button->isEnabled(), qPrintable(name));
+            clickOn(button);
+        }
+        Table shown = pressReport().table;
+        for (QStringList& row : shown) row.removeLast();  // the money of an estate of 0
+        QCOMPARE(shown, rows);
+    }
+
     void secondPressGivesTheSameReport() {
         clickOn(home->Fm->bint);
         clickOn(home->Fm->okht1);
