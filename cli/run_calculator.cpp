@@ -23,7 +23,7 @@ constexpr std::string_view kProgram = "qismator-calc: ";
 std::string reportWithAmounts(const std::vector<ReportRow>& rows, const ReportAmounts& amounts,
                               const EstateAmounts& given) {
     std::string text = reportText(rows, "\n");
-    if (given.estate == 0 && given.debts == 0 && given.bequest == 0) return text;
+    if (given == EstateAmounts{}) return text;
     text += "\n";
     for (const AmountLine& line : amountLines(amounts)) text += line.text() + "\n";
     return text;
@@ -74,10 +74,10 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
         } else {
             text = reportWithAmounts(rows, amounts, request.amounts);
             if (request.explain) {
-                const std::optional<Fraction> net =
-                    settlement.debtsCovered ? std::optional(settlement.net) : std::nullopt;
                 text += "\n";
-                for (const std::string& line : solutionLines(solve(request.heirs), net)) text += line + "\n";
+                for (const std::string& line :
+                     solutionLines(solve(request.heirs), settlement.moneyToDivide()))
+                    text += line + "\n";
             }
         }
         return print(out, err, text);

@@ -49,7 +49,7 @@ std::vector<ReportRow> rowsDividing(const HeirSelection& h, const ShareState& st
 
 std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st,
                                   const Settlement& settlement) {
-    return rowsDividing(h, st, settlement.debtsCovered ? std::optional(settlement.net) : std::nullopt);
+    return rowsDividing(h, st, settlement.moneyToDivide());
 }
 
 std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st, std::int64_t net) {

@@ -11,6 +11,8 @@
 //     debtsCovered false, bequestPaid 0, net 0
 #pragma once
 
+#include <optional>
+
 #include "amounts.h"
 #include "fraction.h"
 
@@ -30,6 +32,10 @@ struct Settlement {
     Fraction net;           // what is left for the heirs
     bool debtsCovered = true;
     BequestOutcome bequest = BequestOutcome::paidInFull;
+
+    // The amount the heirs' money is reckoned from: the net, or none when
+    // the debts leave no money at all (the heirs keep only their parts).
+    std::optional<Fraction> moneyToDivide() const { return debtsCovered ? std::optional(net) : std::nullopt; }
 };
 
 // heirsConsent: the heirs allow a bequest above one third.

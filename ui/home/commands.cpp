@@ -50,9 +50,7 @@ void TFm::BitBtn1Click() {
         if (amounts_ != qismator::EstateAmounts{})
             report.amounts = qismator::amountLines(qismator::reportAmounts(settlement, report.rows));
         // With the debts above the estate the solution gives parts only.
-        const std::optional<qismator::Fraction> net =
-            settlement.debtsCovered ? std::optional(settlement.net) : std::nullopt;
-        report.solution = qismator::solutionLines(qismator::solve(heirs), net);
+        report.solution = qismator::solutionLines(qismator::solve(heirs), settlement.moneyToDivide());
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kTooLargeMessage);
         return;
