@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "amount_texts.h"
+#include "message_box.h"
 #include "report_texts.h"
 #include "solution_texts.h"
 #include "utf8_text.h"
@@ -44,8 +45,8 @@ QString reportHtml(const ReportContents& report, const QDate& date) {
     html += QStringLiteral("<h2 align=\"center\">%1</h2>").arg(fromUtf8(title).toHtmlEscaped());
     // The date kept whole and left to right (between LRI and PDI): after an
     // Arabic word its parts would otherwise read from right to left.
-    html += paragraph(fromUtf8(dateLabel) + QChar(0x2066) + date.toString(QStringLiteral("yyyy-MM-dd")) +
-                      QChar(0x2069));
+    html +=
+        paragraph(fromUtf8(dateLabel) + toolkit::leftToRight(date.toString(QStringLiteral("yyyy-MM-dd"))));
 
     // The amounts up to the net say what comes out of the estate before the
     // heirs; those after it sum the table up, so they stand below it.
