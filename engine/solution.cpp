@@ -49,28 +49,8 @@ const ReportKind& kindOf(std::string_view key) {
 
 std::string_view labelOf(std::string_view key, const HeirSelection& h) { return reportLabel(kindOf(key), h); }
 
-// Whether the user entered this kind: ticked it (in either box, for the
-// father and grandfather), chose its generation in f3, or entered a sibling
-// kind that a later choice cleared.
-bool entered(const ReportKind& kind, const Facts& f) {
-    const HeirSelection& g = f.given;
-    const auto& e = f.heirs.entered;
-    const std::string_view k = kind.key;
-    if (k == "ab") return g.ab || g.ab2;
-    if (k == "jad") return g.jad || g.jad2;
-    if (k == "bintibn1") return g.bintibn && g.f3_bintibn1;
-    if (k == "bintibn2") return g.bintibn && g.f3_bintibn2;
-    if (k == "akh1") return g.akh1 || e.akh1;
-    if (k == "akh2") return g.akh2 || e.akh2;
-    if (k == "okht1") return g.okht1 || e.okht1;
-    if (k == "okht2") return g.okht2 || e.okht2;
-    if (k == "akh3") return g.akh3 || e.akh3;
-    for (const HeirKeyInfo& info : kHeirKeys)
-        if (info.key == k) return g.*info.flag;
-    return false;
-}
-
-// Whether the kind is ticked in the selection as given (not only entered).
+// Whether the kind is ticked in the selection as given: the father and the
+// grandfather in either box, the son's daughters by their generation in f3.
 bool tickedNow(const ReportKind& kind, const HeirSelection& g) {
     if (kind.key == "ab") return g.ab || g.ab2;
     if (kind.key == "jad") return g.jad || g.jad2;
@@ -78,6 +58,16 @@ bool tickedNow(const ReportKind& kind, const HeirSelection& g) {
     if (kind.key == "bintibn2") return g.bintibn && g.f3_bintibn2;
     const HeirKeyInfo* info = findHeirKey(kind.key);
     return info && g.*info->flag;
+}
+
+// Whether the user entered this kind: ticked it, or entered a sibling kind
+// that a later choice cleared.
+bool entered(const ReportKind& kind, const Facts& f) {
+    if (tickedNow(kind, f.given)) return true;
+    const auto& e = f.heirs.entered;
+    const std::string_view k = kind.key;
+    return (k == "akh1" && e.akh1) || (k == "akh2" && e.akh2) || (k == "okht1" && e.okht1) ||
+           (k == "okht2" && e.okht2) || (k == "akh3" && e.akh3);
 }
 
 // The first-phase fraction of a fixed-share slot, when it holds one.
@@ -314,12 +304,18 @@ bool takesTheRest(const SolutionLine& line, const Facts& f) {
     return line.status != HeirStatus::excluded && inResiduaryGroup(line.key, f);
 }
 
-// The persons the rest is divided among: two for each male beside females.
-Parts headsOfTheRest(const std::vector<SolutionLine>& lines, const Facts& f) {
-    bool females = false;
+// Whether females take the rest beside the males of their group, each male
+// then counting as two.
+bool femalesInTheRest(const std::vector<SolutionLine>& lines, const Facts& f) {
     for (const SolutionLine& line : lines)
         if (takesTheRest(line, f) && !maleOfGroup(line.key) && line.key != "ab" && line.key != "jad")
-            females = true;
+            return true;
+    return false;
+}
+
+// The persons the rest is divided among: two for each male beside females.
+Parts headsOfTheRest(const std::vector<SolutionLine>& lines, const Facts& f) {
+    const bool females = femalesInTheRest(lines, f);
     Parts heads = 0;
     for (const SolutionLine& line : lines)
         if (takesTheRest(line, f)) heads += (females && maleOfGroup(line.key) ? 2 : 1) * Parts{line.count};
@@ -457,18 +453,13 @@ Solution solve(const HeirSelection& selection) {
     rest = checkedMul(rest, s.multiplier);
 
     // Each line's parts of the corrected base, and one person's.
-    const bool femalesInTheRest = [&] {
-        for (const SolutionLine& line : lines)
-            if (takesTheRest(line, f) && !maleOfGroup(line.key) && line.key != "ab" && line.key != "jad")
-                return true;
-        return false;
-    }();
+    const bool femalesShare = femalesInTheRest(lines, f);
     const Parts unit = restHeads > 0 ? rest / restHeads : 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SolutionLine& line = lines[i];
         Parts whole = checkedMul(parts[i], s.multiplier);
         if (takesTheRest(line, f)) {
-            const Parts each = femalesInTheRest && maleOfGroup(line.key) ? 2 * unit : unit;
+            const Parts each = femalesShare && maleOfGroup(line.key) ? 2 * unit : unit;
             whole = checkedAdd(whole, checkedMul(each, line.count));
         }
         line.parts = whole;
