@@ -71,13 +71,4 @@ EstateAmountsReading readEstateAmounts(std::string_view estateText, std::string_
     return {a, AmountField::estate, {}};
 }
 
-AmountReading readAmounts(std::string_view estateText, std::string_view bequestText) {
-    const auto estate = parseWholeNumber(estateText);
-    const auto bequest = parseWholeNumber(bequestText);
-    if (!estate || !bequest) return {std::nullopt, kAmountUnreadable};
-    if (*estate < 0 || *bequest < 0) return {std::nullopt, kAmountNegative};
-    if (*bequest > *estate) return {std::nullopt, kBequestExceedsEstate};
-    return {std::int64_t{*estate} - *bequest, {}};
-}
-
 }  // namespace qismator

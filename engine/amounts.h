@@ -40,14 +40,4 @@ struct EstateAmountsReading {
 EstateAmountsReading readEstateAmounts(std::string_view estateText, std::string_view debtsText,
                                        std::string_view bequestText);
 
-// The estate less the bequest with no debts and no limit of a third, as the
-// main window divides it; or the message that tells why the texts were
-// refused (an unreadable text first, then a negative one).
-struct AmountReading {
-    std::optional<std::int64_t> estate;
-    std::string_view message;  // empty when estate holds a value
-};
-
-AmountReading readAmounts(std::string_view estateText, std::string_view bequestText);
-
 }  // namespace qismator

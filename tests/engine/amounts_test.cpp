@@ -77,6 +77,10 @@ TEST(Amounts, ReadEstateDebtsAndBequest) {
     } kCases[] = {
         {"all three", "1000", "100", "300", EstateAmounts{1000, 100, 300}, estate, ""},
         {"in Arabic digits", "٥٠٠", "۱۰", "٠", EstateAmounts{500, 10, 0}, estate, ""},
+        {"blanks around", " ٥٠٠ ", "0", " ۱۰۰", EstateAmounts{500, 0, 100}, estate, ""},
+        {"largest estate and bequest", "2147483647", "0", "2147483647",
+         EstateAmounts{2147483647, 0, 2147483647}, estate, ""},
+        {"estate with a decimal point", "12.5", "0", "0", std::nullopt, estate, kUnreadable},
         {"debts above the estate", "100", "300", "0", EstateAmounts{100, 300, 0}, estate, ""},
         {"bequest equal to the estate", "100", "50", "100", EstateAmounts{100, 50, 100}, estate, ""},
         {"unreadable estate", "abc", "0", "0", std::nullopt, estate, kUnreadable},
@@ -98,43 +102,6 @@ TEST(Amounts, ReadEstateDebtsAndBequest) {
         EXPECT_EQ(r.amounts, c.amounts);
         EXPECT_EQ(r.message, c.message);
         EXPECT_EQ(r.refused, c.refused);
-    }
-}
-
-TEST(Amounts, ReadAmounts) {
-    const std::string kUnreadable = "لا ينبغي أن يكون المدخل حرفا أو رقما ذا فاصلة عشرية";
-    const std::string kNegative = "لا ينبغي أن يكون المقدار سالبا";
-    const std::string kExceeds = "لا ينبغي أن تتجاوز الوصية مقدار التركة";
-    const struct {
-        const char* name;
-        const char* estate;
-        const char* bequest;
-        std::optional<std::int64_t> value;
-        std::string message;
-        // clang-format off
-    } kCases[] = {
-        {"estate and no bequest", "1000", "0", 1000, ""},
-        {"estate less bequest", "1000", "300", 700, ""},
-        {"bequest equal to the estate", "100", "100", 0, ""},
-        {"both in Arabic digits", " ٥٠٠ ", "۱۰۰", 400, ""},
-        {"largest estate", "2147483647", "0", 2147483647, ""},
-        {"largest estate and bequest", "2147483647", "2147483647", 0, ""},
-        {"estate with a decimal point", "12.5", "0", std::nullopt, kUnreadable},
-        {"estate in letters", "abc", "0", std::nullopt, kUnreadable},
-        {"empty bequest", "100", "", std::nullopt, kUnreadable},
-        {"bequest out of range", "100", "2147483648", std::nullopt, kUnreadable},
-        {"unreadable before negative", "abc", "-1", std::nullopt, kUnreadable},
-        {"negative estate", "-1", "0", std::nullopt, kNegative},
-        {"negative bequest", "10", "-1", std::nullopt, kNegative},
-        {"negative before too large a bequest", "-1", "5", std::nullopt, kNegative},
-        {"bequest above the estate", "100", "300", std::nullopt, kExceeds},
-    };
-    // clang-format on
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.name);
-        const AmountReading r = readAmounts(c.estate, c.bequest);
-        EXPECT_EQ(r.estate, c.value);
-        EXPECT_EQ(r.message, c.message);
     }
 }
 
