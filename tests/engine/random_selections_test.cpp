@@ -149,21 +149,26 @@ TEST(RandomSelections, TheSolutionEndsOnTheEnginesFractions) {
             const auto& kind = *std::find_if(reportKinds().begin(), reportKinds().end(),
                                              [&](const ReportKind& k) { return k.key == line.key; });
             const Parts engine = partsOf(kind, state);
-            if (line.perHead > 0)
+            if (line.perHead > 0) {
                 ASSERT_EQ(line.perHead * state.base, engine * solution.corrected);
-            else
+            } else {
                 ASSERT_LE(engine, 0);
-            if (line.fraction) ASSERT_EQ(solution.asl % line.fraction->denominator, 0);
+            }
+            if (line.fraction) {
+                ASSERT_EQ(solution.asl % line.fraction->denominator, 0);
+            }
             ASSERT_EQ(line.status == HeirStatus::excluded, !line.excludedBy.empty());
             ASSERT_FALSE(line.reason.empty());
             filled += line.parts;
             listed.push_back(line.key);
         }
         // Everyone with a share has a line.
-        for (const ReportKind& kind : reportKinds())
-            if (partsOf(kind, state) > 0)
+        for (const ReportKind& kind : reportKinds()) {
+            if (partsOf(kind, state) > 0) {
                 ASSERT_NE(std::find(listed.begin(), listed.end(), kind.key), listed.end())
                     << shown << ": " << kind.key;
+            }
+        }
         ASSERT_EQ(filled, solution.corrected) << shown;
     }
 }
