@@ -97,6 +97,14 @@ inline constexpr std::string_view becauseFullSisterIsResiduary =
 inline constexpr std::string_view becauseHalfSisterIsResiduary =
     " لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ لأب";
 
+// A sibling whose count was entered but who was not chosen to inherit.
+inline constexpr std::string_view notChosenMasculine = "لم يُختر وارثا";
+inline constexpr std::string_view notChosenFeminine = "لم تُختر وارثة";
+// After the reason of a sibling who does not inherit, when the siblings bring
+// the mother from a third to a sixth.
+inline constexpr std::string_view countedForTheMotherMasculine = "، ويحسب في حجب الأم من الثلث إلى السدس";
+inline constexpr std::string_view countedForTheMotherFeminine = "، وتحسب في حجب الأم من الثلث إلى السدس";
+
 // The steps.
 inline constexpr std::string_view heading = "الحل";
 inline constexpr std::string_view aslOfFixedShares = "أصل المسألة %1، وهو أصغر عدد تنقسم عليه مقامات الفروض";

@@ -221,6 +221,18 @@ private slots:
         QVERIFY(press.amounts.isEmpty());  // no amount was given
     }
 
+    // A paternal brother ticked, then unchosen for nobody, beside a daughter
+    // and his sister: she does not exclude him; he was only not chosen.
+    void aBrotherUnchosenIsNotSaidExcluded() {
+        clickOn(home->Fm->akh2);
+        clickOn(home->Fm->null1);
+        clickOn(home->Fm->bint);
+        clickOn(home->Fm->okht2);
+        const Press press = pressReport();
+        QVERIFY(press.solution.contains("الأخ لأب: لم يُختر وارثا"));
+        QVERIFY(press.solution.filter("محجوب").isEmpty());
+    }
+
     // A double click on the chosen father keeps him chosen: he takes his
     // sixth and the remainder, and nothing is left over.
     void doubleClickOnTheFather() {
