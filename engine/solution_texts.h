@@ -133,6 +133,16 @@ inline constexpr std::string_view moneyOfOneMasculine = "، ونصيبه من ا
 inline constexpr std::string_view moneyOfOneFeminine = "، ونصيبها من التركة %1";
 inline constexpr std::string_view moneyOfEachMasculine = "، ونصيب كل واحد من التركة %1";
 inline constexpr std::string_view moneyOfEachFeminine = "، ونصيب كل واحدة من التركة %1";
+inline constexpr std::string_view moneyOfOneMasculineOfTheDivided = "، ونصيبه من المقسوم بين الورثة %1";
+inline constexpr std::string_view moneyOfOneFeminineOfTheDivided = "، ونصيبها من المقسوم بين الورثة %1";
+inline constexpr std::string_view moneyOfEachMasculineOfTheDivided =
+    "، ونصيب كل واحد من المقسوم بين الورثة %1";
+inline constexpr std::string_view moneyOfEachFeminineOfTheDivided =
+    "، ونصيب كل واحدة من المقسوم بين الورثة %1";
+inline constexpr std::string_view dividedAfterDebts = "المقسوم بين الورثة بعد الديون ونفقات التجهيز: %1";
+inline constexpr std::string_view dividedAfterBequest = "المقسوم بين الورثة بعد الوصية: %1";
+inline constexpr std::string_view dividedAfterDebtsAndBequest =
+    "المقسوم بين الورثة بعد الديون ونفقات التجهيز والوصية: %1";
 inline constexpr std::string_view nothingReceived = "%1: لا شيء";
 inline constexpr std::string_view listSeparator = "، ";
 

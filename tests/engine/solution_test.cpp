@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "case_text.h"
+#include "settlement.h"
 #include "solution_text.h"
 
 namespace qismator {
@@ -183,6 +184,43 @@ TEST(SolutionText, TheReturnAndTheCorrection) {
     EXPECT_EQ(lines[6], "انكسرت سهام الأخ لأم أو الأخت (2) على عدد رؤوسهم (3)");
     EXPECT_EQ(lines[7], "فتضرب المسألة في 3 فتصح من 9");
     EXPECT_EQ(lines.back(), "الأخ لأم أو الأخت (3): 6 من 9، لكل واحد 2، ونصيب كل واحد من التركة 200");
+}
+
+// Money is said only when the heirs divide some; when the debts or the
+// bequest came out first, of what the heirs divide, which a line states.
+TEST(SolutionText, MoneyOfWhatTheHeirsDivide) {
+    const Solution s = solve(heirs("zawj okht1 nokht1=2"));
+    const auto linesFor = [&](EstateAmounts amounts) {
+        const Settlement settlement = settle(amounts, false);
+        return solutionLines(s, settlement.moneyToDivide(), takenFirst(settlement));
+    };
+    // The lines from the parts heading on.
+    const auto tail = [](const std::vector<std::string>& lines, std::size_t from_end) {
+        return std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(from_end), lines.end());
+    };
+    const std::vector<std::string> partsOnly = {"السهام:", "الأخت الشقيقة (2): 4 من 7، لكل واحدة 2",
+                                                "الزوج: 3 من 7"};
+    EXPECT_EQ(tail(linesFor({}), 3), partsOnly);  // no estate
+    const std::vector<std::string> debtsAboveTheEstate = linesFor({.estate = 100, .debts = 200});
+    EXPECT_EQ(tail(debtsAboveTheEstate, 4)[0], "لا تحتاج المسألة إلى تصحيح، فتصح من 7");
+    EXPECT_EQ(tail(debtsAboveTheEstate, 3), partsOnly);
+
+    EXPECT_EQ(tail(linesFor({.estate = 1000}), 2)[0],
+              "الأخت الشقيقة (2): 4 من 7، لكل واحدة 2، ونصيب كل واحدة من التركة 286");
+    EXPECT_EQ(
+        tail(linesFor({.estate = 1000, .debts = 300}), 4),
+        (std::vector<std::string>{"المقسوم بين الورثة بعد الديون ونفقات التجهيز: 700", "السهام:",
+                                  "الأخت الشقيقة (2): 4 من 7، لكل واحدة 2، ونصيب كل واحدة من المقسوم بين "
+                                  "الورثة 200",
+                                  "الزوج: 3 من 7، ونصيبه من المقسوم بين الورثة 300"}));
+    EXPECT_EQ(tail(linesFor({.estate = 1000, .bequest = 400}), 4)[0],
+              "المقسوم بين الورثة بعد الوصية: 667 (2000/3)");
+    EXPECT_EQ(tail(linesFor({.estate = 1000, .debts = 100, .bequest = 100}), 4)[0],
+              "المقسوم بين الورثة بعد الديون ونفقات التجهيز والوصية: 800");
+    // The debts took everything: the heirs divide nothing, and no money is said.
+    const std::vector<std::string> nothingLeft = linesFor({.estate = 1000, .debts = 1000});
+    EXPECT_EQ(tail(nothingLeft, 4)[0], "المقسوم بين الورثة بعد الديون ونفقات التجهيز: 0");
+    EXPECT_EQ(tail(nothingLeft, 3), partsOnly);
 }
 
 }  // namespace
