@@ -76,7 +76,7 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
             if (request.explain) {
                 text += "\n";
                 for (const std::string& line :
-                     solutionLines(solve(request.heirs), settlement.moneyToDivide()))
+                     solutionLines(solve(request.heirs), settlement.moneyToDivide(), takenFirst(settlement)))
                     text += line + "\n";
             }
         }

@@ -120,10 +120,15 @@ Exclusion exclusionOf(std::string_view k, const Facts& f) {
         if (grandfather(h)) return by("jad");
         return std::nullopt;
     };
-    const auto bySisterBesideDaughters = [&]() -> std::optional<Exclusion> {
-        if (!f.flags.sisterTookRemainder) return std::nullopt;
-        Exclusion e = h.okht1 ? by("okht1") : by("okht2");
-        e.reason += h.okht1 ? text::becauseFullSisterIsResiduary : text::becauseHalfSisterIsResiduary;
+    // A sister who takes the rest beside a daughter or a son's daughter ranks
+    // as the brother of her kind and excludes whom he would exclude; never
+    // her own brother, with whom she would share the rest.
+    const auto bySisterBesideDaughters = [&](std::string_view sister) -> std::optional<Exclusion> {
+        const bool takesTheRest = sister == "okht1" ? h.okht1 : h.okht2 && !h.okht1;
+        if (!f.flags.sisterTookRemainder || !takesTheRest) return std::nullopt;
+        Exclusion e = by(sister);
+        e.reason +=
+            sister == "okht1" ? text::becauseFullSisterIsResiduary : text::becauseHalfSisterIsResiduary;
         return e;
     };
 
@@ -146,24 +151,34 @@ Exclusion exclusionOf(std::string_view k, const Facts& f) {
         if (h.f3_bintibn2 && !h.f3_bintibn1) return by("bintibn2");
         if (h.bintibn) return by("bintibn1");
     }
-    if (k == "okht2") {
+    if (k == "okht2" || k == "akh2") {
         if (h.akh1) return by("akh1");
-        if (auto e = bySisterBesideDaughters()) return *e;
-        if (h.okht1) return {"okht1", std::string(text::excludedByFullSistersTwoThirds)};
+        if (auto e = bySisterBesideDaughters("okht1")) return *e;
     }
-    if (k == "akh2") {
-        if (h.akh1) return by("akh1");
-        if (auto e = bySisterBesideDaughters()) return *e;
-    }
+    // Two or more full sisters complete the two thirds, unless a paternal
+    // brother makes the paternal sisters residuaries with him.
+    if (k == "okht2" && h.okht1 && h.nokht1 >= 2 && !h.akh2)
+        return {"okht1", std::string(text::excludedByFullSistersTwoThirds)};
     const bool remote =
         k == "ibnakh1" || k == "ibnakh2" || k == "am1" || k == "ibnam1" || k == "am2" || k == "ibnam2";
     if (remote) {
         if (auto e = byNearerMale()) return *e;
         if (h.akh1) return by("akh1");
+        if (auto e = bySisterBesideDaughters("okht1")) return *e;
         if (h.akh2) return by("akh2");
-        if (auto e = bySisterBesideDaughters()) return *e;
+        if (auto e = bySisterBesideDaughters("okht2")) return *e;
     }
     return {};
+}
+
+bool sibling(std::string_view k) {
+    return k == "akh1" || k == "akh2" || k == "okht1" || k == "okht2" || k == "akh3";
+}
+
+// Whether the mother has a sixth for the siblings alone: no descendant, and
+// two or more siblings, whether or not they inherit themselves.
+bool motherReducedBySiblings(const HeirSelection& h) {
+    return h.om && !maleDescendant(h) && !femaleDescendant(h) && siblingsReduceTheMother(h);
 }
 
 // The sibling kinds that reduced the mother, for her reason.
@@ -248,11 +263,11 @@ std::string fixedReason(std::string_view k, const ShareFraction& share, const Fa
 // The reason of a member of the residuary group.
 std::string residuaryReason(std::string_view k, bool receives, const Facts& f) {
     const HeirSelection& h = f.heirs;
-    if (k == "ab") return std::string(text::fatherTheRest);
-    if (k == "jad") return std::string(text::grandfatherTheRest);
     if ((k == "okht1" || k == "okht2") && f.flags.sisterTookRemainder)
         return std::string(receives ? text::sisterWithDaughters : text::sisterWithDaughtersNothingLeft);
     if (!receives) return std::string(text::residuaryNothingLeft);
+    if (k == "ab") return std::string(text::fatherTheRest);
+    if (k == "jad") return std::string(text::grandfatherTheRest);
     if (k == "bint") return std::string(text::daughterWithSon);
     if (k == "bintibn1")
         return std::string(h.f1_ibnibn ? text::sonsDaughterWithGrandson
@@ -286,15 +301,24 @@ std::vector<SolutionLine> linesOf(const Facts& f, NamedCase& named) {
         } else if (inResiduaryGroup(kind.key, f)) {
             line.status = finalParts > 0 ? HeirStatus::residuary : HeirStatus::nothing;
             line.reason = residuaryReason(kind.key, finalParts > 0, f);
-        } else {
-            Exclusion e = exclusionOf(kind.key, f);
-            // A sibling entered and then cleared by the user himself inherits
-            // nothing and is named only in the mother's reason.
-            if (e.by.empty() && !tickedNow(kind, f.given)) continue;
-            line.status = e.by.empty() ? HeirStatus::nothing : HeirStatus::excluded;
+        } else if (Exclusion e = exclusionOf(kind.key, f); !e.by.empty()) {
+            line.status = HeirStatus::excluded;
             line.excludedBy = e.by;
-            line.reason = e.reason;
+            line.reason = std::move(e.reason);
+        } else if (!tickedNow(kind, f.given)) {
+            // A sibling whose count was entered but who is not ticked, and
+            // whom nobody present excludes: the user cleared him or chose
+            // another residuary, or gave the calculator his count alone.
+            // He does not inherit, and still counts for the mother.
+            line.status = HeirStatus::notChosen;
+            line.reason = femaleKind(kind.key) ? text::notChosenFeminine : text::notChosenMasculine;
+        } else {
+            line.status = HeirStatus::nothing;
         }
+        const bool inheritsNot = line.status == HeirStatus::excluded || line.status == HeirStatus::notChosen;
+        if (inheritsNot && sibling(kind.key) && motherReducedBySiblings(f.heirs))
+            line.reason +=
+                femaleKind(kind.key) ? text::countedForTheMotherFeminine : text::countedForTheMotherMasculine;
         lines.push_back(std::move(line));
     }
     return lines;
@@ -381,6 +405,7 @@ std::string_view statusName(HeirStatus status) {
         case HeirStatus::residuary: return "residuary";
         case HeirStatus::excluded: return "excluded";
         case HeirStatus::nothing: return "nothing";
+        case HeirStatus::notChosen: return "not_chosen";
     }
     return "";
 }

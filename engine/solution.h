@@ -37,9 +37,11 @@ enum class HeirStatus {
     residuary,  // takes what the fixed shares leave, alone or with others of his kind
     excluded,   // a nearer heir takes his place (محجوب)
     nothing,    // a residuary for whom the fixed shares leave nothing
+    notChosen,  // a sibling whose count was entered but who was not chosen to inherit
 };
 
-std::string_view statusName(HeirStatus status);  // "fixed", "residuary", "excluded", "nothing"
+// "fixed", "residuary", "excluded", "nothing", "not_chosen"
+std::string_view statusName(HeirStatus status);
 
 // Whether an heir kind is female, for the grammar of the Arabic texts.
 bool femaleKind(std::string_view key);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "report.h"
+#include "report_amounts.h"
 #include "solution_texts.h"
 
 namespace qismator {
@@ -46,7 +47,9 @@ std::string aslLine(const Solution& s) {
     return fill(text::aslOfNobody, {number(s.asl)});
 }
 
-std::string partsLine(const SolutionLine& line, Parts corrected, const std::optional<Fraction>& net) {
+// net: what the heirs divide, or none when no money is to be said.
+std::string partsLine(const SolutionLine& line, Parts corrected, const std::optional<Fraction>& net,
+                      bool ofWhatTheHeirsDivide) {
     if (line.perHead <= 0) return fill(text::nothingReceived, {heirName(line)});
     const bool female = femaleKind(line.key);
     std::string out = fill(text::lineParts, {heirName(line), number(line.parts), number(corrected)});
@@ -54,11 +57,25 @@ std::string partsLine(const SolutionLine& line, Parts corrected, const std::opti
         out += fill(female ? text::perHeadFeminine : text::perHeadMasculine, {number(line.perHead)});
     if (!net) return out;
     const std::string money = number(moneyOf(line.perHead, *net, corrected));
-    if (line.count > 1)
-        out += fill(female ? text::moneyOfEachFeminine : text::moneyOfEachMasculine, {money});
+    const bool each = line.count > 1;
+    std::string_view words;
+    if (ofWhatTheHeirsDivide)
+        words =
+            each ? (female ? text::moneyOfEachFeminineOfTheDivided : text::moneyOfEachMasculineOfTheDivided)
+                 : (female ? text::moneyOfOneFeminineOfTheDivided : text::moneyOfOneMasculineOfTheDivided);
     else
-        out += fill(female ? text::moneyOfOneFeminine : text::moneyOfOneMasculine, {money});
-    return out;
+        words = each ? (female ? text::moneyOfEachFeminine : text::moneyOfEachMasculine)
+                     : (female ? text::moneyOfOneFeminine : text::moneyOfOneMasculine);
+    return out + fill(words, {money});
+}
+
+// The line that says what the heirs divide once the debts or the bequest
+// came out, or empty when nothing came out first.
+std::string dividedLine(const Fraction& net, TakenFirst taken) {
+    if (taken.debts && taken.bequest) return fill(text::dividedAfterDebtsAndBequest, {amountText(net)});
+    if (taken.debts) return fill(text::dividedAfterDebts, {amountText(net)});
+    if (taken.bequest) return fill(text::dividedAfterBequest, {amountText(net)});
+    return {};
 }
 
 std::string_view namedCaseNote(NamedCase named) {
@@ -85,11 +102,18 @@ std::string_view namedCaseName(NamedCase named) {
     return {};
 }
 
+TakenFirst takenFirst(const Settlement& settlement) {
+    return {.debts = settlement.debts > 0, .bequest = settlement.bequestPaid > 0};
+}
+
 std::vector<std::string> solutionLines(const Solution& s, std::int64_t net) {
     return solutionLines(s, std::optional<Fraction>(net));
 }
 
-std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fraction>& net) {
+std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fraction>& divided,
+                                       TakenFirst taken) {
+    // Money of nothing divided would read as if the heirs inherited nothing.
+    const std::optional<Fraction> net = divided && *divided > 0 ? divided : std::nullopt;
     std::vector<std::string> out{std::string(text::heading), std::string(text::heirsHeading)};
     for (const SolutionLine& line : s.heirs)
         out.push_back(fill(text::heirReason, {heirName(line), line.reason}));
@@ -119,8 +143,11 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
     else
         out.push_back(fill(text::noCorrection, {number(s.corrected)}));
 
+    const std::string divides = divided ? dividedLine(*divided, taken) : std::string();
+    if (!divides.empty()) out.push_back(divides);
     out.push_back(std::string(text::partsHeading));
-    for (const SolutionLine& line : s.heirs) out.push_back(partsLine(line, s.corrected, net));
+    for (const SolutionLine& line : s.heirs)
+        out.push_back(partsLine(line, s.corrected, net, !divides.empty()));
     if (const std::string_view note = namedCaseNote(s.namedCase); !note.empty())
         out.push_back(std::string(note));
     return out;

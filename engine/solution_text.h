@@ -11,6 +11,12 @@
 //   السهام:
 //   الزوج: 3 من 7، ونصيبه من التركة 429
 //   الأخت الشقيقة (2): 4 من 7، لكل واحدة 2، ونصيب كل واحدة من التركة 286
+//
+// With debts of 300 the heirs divide 700, and the lines say so:
+//
+//   المقسوم بين الورثة بعد الديون ونفقات التجهيز: 700
+//   السهام:
+//   الزوج: 3 من 7، ونصيبه من المقسوم بين الورثة 300
 #pragma once
 
 #include <cstdint>
@@ -19,13 +25,26 @@
 #include <vector>
 
 #include "fraction.h"
+#include "settlement.h"
 #include "solution.h"
 
 namespace qismator {
 
+// What came out of the estate before the heirs divided the rest.
+struct TakenFirst {
+    bool debts = false;    // the debts and funeral costs
+    bool bequest = false;  // a bequest to non-heirs
+};
+
+TakenFirst takenFirst(const Settlement& settlement);
+
 // Each person's money is share × net ÷ base, rounded as the report rounds
-// it; with no net (the debts took everything) the lines give parts only.
-std::vector<std::string> solutionLines(const Solution& solution, const std::optional<Fraction>& net);
+// it, where net is what the heirs divide. With nothing to divide (no estate,
+// or the debts took everything) the lines give parts only, with no money
+// words. When debts or a bequest came out first, a line says what the heirs
+// divide, and each person's money is said to be of that, not of the estate.
+std::vector<std::string> solutionLines(const Solution& solution, const std::optional<Fraction>& net,
+                                       TakenFirst takenFirst = {});
 std::vector<std::string> solutionLines(const Solution& solution, std::int64_t net);
 
 // The Arabic name of a classical case, or empty.

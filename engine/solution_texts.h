@@ -97,6 +97,14 @@ inline constexpr std::string_view becauseFullSisterIsResiduary =
 inline constexpr std::string_view becauseHalfSisterIsResiduary =
     " لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ لأب";
 
+// A sibling whose count was entered but who was not chosen to inherit.
+inline constexpr std::string_view notChosenMasculine = "لم يُختر وارثا";
+inline constexpr std::string_view notChosenFeminine = "لم تُختر وارثة";
+// After the reason of a sibling who does not inherit, when the siblings bring
+// the mother from a third to a sixth.
+inline constexpr std::string_view countedForTheMotherMasculine = "، ويحسب في حجب الأم من الثلث إلى السدس";
+inline constexpr std::string_view countedForTheMotherFeminine = "، وتحسب في حجب الأم من الثلث إلى السدس";
+
 // The steps.
 inline constexpr std::string_view heading = "الحل";
 inline constexpr std::string_view aslOfFixedShares = "أصل المسألة %1، وهو أصغر عدد تنقسم عليه مقامات الفروض";
@@ -125,6 +133,16 @@ inline constexpr std::string_view moneyOfOneMasculine = "، ونصيبه من ا
 inline constexpr std::string_view moneyOfOneFeminine = "، ونصيبها من التركة %1";
 inline constexpr std::string_view moneyOfEachMasculine = "، ونصيب كل واحد من التركة %1";
 inline constexpr std::string_view moneyOfEachFeminine = "، ونصيب كل واحدة من التركة %1";
+inline constexpr std::string_view moneyOfOneMasculineOfTheDivided = "، ونصيبه من المقسوم بين الورثة %1";
+inline constexpr std::string_view moneyOfOneFeminineOfTheDivided = "، ونصيبها من المقسوم بين الورثة %1";
+inline constexpr std::string_view moneyOfEachMasculineOfTheDivided =
+    "، ونصيب كل واحد من المقسوم بين الورثة %1";
+inline constexpr std::string_view moneyOfEachFeminineOfTheDivided =
+    "، ونصيب كل واحدة من المقسوم بين الورثة %1";
+inline constexpr std::string_view dividedAfterDebts = "المقسوم بين الورثة بعد الديون ونفقات التجهيز: %1";
+inline constexpr std::string_view dividedAfterBequest = "المقسوم بين الورثة بعد الوصية: %1";
+inline constexpr std::string_view dividedAfterDebtsAndBequest =
+    "المقسوم بين الورثة بعد الديون ونفقات التجهيز والوصية: %1";
 inline constexpr std::string_view nothingReceived = "%1: لا شيء";
 inline constexpr std::string_view listSeparator = "، ";
 

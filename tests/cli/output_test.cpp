@@ -46,6 +46,20 @@ TEST(Output, ExplainPrintsTheWorkedSolutionAfterTheReport) {
     EXPECT_TRUE(r.out.ends_with("الزوج: 3 من 7، ونصيبه من التركة 429\n"));
 }
 
+// A sibling given only by his count is not chosen, and a sister never
+// excludes her own brother; with no estate the solution says no money.
+TEST(Output, ExplainSaysOnlyWhatIsTrue) {
+    const Outcome r = run({"bint", "okht2", "--count", "nakh2=1", "--explain"});
+    EXPECT_EQ(r.status, kDone);
+    EXPECT_NE(r.out.find("\nالأخ لأب: لم يُختر وارثا\n"), std::string::npos);
+    EXPECT_EQ(r.out.find("محجوب"), std::string::npos);
+    EXPECT_TRUE(r.out.ends_with("السهام:\nالبنت: 1 من 2\nالأخ لأب: لا شيء\nالأخت لأب: 1 من 2\n"));
+
+    const auto json = nlohmann::json::parse(run({"bint", "okht2", "--count", "nakh2=1", "--json"}).out);
+    EXPECT_EQ(json["solution"]["heirs"][1]["status"], "not_chosen");
+    EXPECT_EQ(json["solution"]["heirs"][1]["excluded_by"], nullptr);
+}
+
 TEST(Output, WithoutAmountsTheRowsAlone) {
     EXPECT_EQ(run({}).out, kHeadingLine + "\n");
     EXPECT_EQ(run({"zawj", "--estate", "0"}).out, kHeadingLine + "\n*  |  الزوج  |  1  |  2\\1  |  0\n");

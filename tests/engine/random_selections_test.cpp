@@ -1,7 +1,8 @@
 // Properties that every calculation must keep, checked over many random
 // selections: a share of one member never goes negative, the result is in
 // lowest terms, and where anyone takes the rest of the estate the parts of
-// all heirs fill the base.
+// all heirs fill the base; the worked solution ends on the same numbers, and
+// names as excluding only the heir the law names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "calcule.h"
@@ -170,6 +172,100 @@ TEST(RandomSelections, TheSolutionEndsOnTheEnginesFractions) {
             }
         }
         ASSERT_EQ(filled, solution.corrected) << shown;
+    }
+}
+
+// Whether the heir is alive in the family as the user gave it: the father
+// and the grandfather in either of their boxes, the son's daughters by their
+// generation. A sibling whose count alone was entered is not.
+bool present(const HeirSelection& g, std::string_view key) {
+    if (key == "ab") return g.ab || g.ab2;
+    if (key == "jad") return g.jad || g.jad2;
+    if (key == "bintibn1") return g.bintibn && g.f3_bintibn1;
+    if (key == "bintibn2") return g.bintibn && g.f3_bintibn2;
+    const HeirKeyInfo* info = findHeirKey(key);
+    return info && g.*info->flag;
+}
+
+// The classical rules of exclusion, written here apart from the solution's
+// own reasoning: who excludes each kind in this family, nearest first, or
+// empty when nobody does. The grandfather excludes the siblings as the father
+// does, the position the program follows; "jada" is the grandmother of either
+// side, whom the mother excludes.
+std::string_view excluderByLaw(std::string_view heir, const HeirSelection& g) {
+    const auto has = [&](std::string_view key) { return present(g, key); };
+    const bool femaleDescendant = has("bint") || has("bintibn1") || has("bintibn2");
+    // Beside a female descendant a sister with no brother of her own takes
+    // the rest, and excludes whom the brother of her kind would exclude.
+    const bool fullSisterTakesTheRest = has("okht1") && !has("akh1") && femaleDescendant;
+    const bool halfSisterTakesTheRest = has("okht2") && !has("akh2") && !has("okht1") && femaleDescendant;
+    // The girls above the son's son's daughter take their two thirds.
+    const bool girlsTakeTwoThirds =
+        (has("bint") && (g.nbint >= 2 || has("bintibn1"))) || (has("bintibn1") && g.f3_nbintibn1 >= 2);
+    const bool remote = heir == "ibnakh1" || heir == "ibnakh2" || heir == "am1" || heir == "ibnam1" ||
+                        heir == "am2" || heir == "ibnam2";
+    const bool sibling =
+        heir == "akh1" || heir == "okht1" || heir == "akh2" || heir == "okht2" || heir == "akh3";
+
+    struct Rule {
+        bool applies;  // the rule is about this heir, in this family
+        std::string_view by;
+    };
+    const Rule rules[] = {
+        {heir == "ibnibn", "ibn"},
+        {heir == "jad", "ab"},
+        {heir == "jada", "om"},
+        {heir == "bintibn1", "ibn"},
+        {heir == "bintibn1" && g.nbint >= 2 && !has("ibnibn"), "bint"},
+        {heir == "bintibn2", "ibn"},
+        {heir == "bintibn2" && g.f1_ibnibn, "ibnibn"},
+        {heir == "bintibn2" && girlsTakeTwoThirds && !(has("ibnibn") && g.f1_ibnibn2),
+         has("bint") ? "bint" : "bintibn1"},
+        {sibling || remote, "ibn"},
+        {sibling || remote, "ibnibn"},
+        {sibling || remote, "ab"},
+        {sibling || remote, "jad"},
+        {heir == "akh3", "bint"},
+        {heir == "akh3", "bintibn1"},
+        {heir == "akh3", "bintibn2"},
+        {heir == "akh2" || heir == "okht2" || remote, "akh1"},
+        {(heir == "akh2" || heir == "okht2" || remote) && fullSisterTakesTheRest, "okht1"},
+        {heir == "okht2" && g.nokht1 >= 2 && !has("akh2"), "okht1"},
+        {remote, "akh2"},
+        {remote && halfSisterTakesTheRest, "okht2"},
+    };
+    for (const Rule& rule : rules)
+        if (rule.applies && has(rule.by)) return rule.by;
+    return {};
+}
+
+// Every heir the solution calls excluded is excluded by the law, by the
+// nearest heir the law names, and that heir is in the family and not himself
+// excluded; every heir the law excludes is called excluded, and nobody the
+// law excludes inherits.
+TEST(RandomSelections, TheSolutionNamesWhomTheLawExcludes) {
+    Draw draw;
+    for (int i = 0; i < 50000; ++i) {
+        const HeirSelection given = draw.selection();
+        // A son's daughter with no generation chosen is no heir the law knows.
+        if (given.bintibn && !given.f3_bintibn1 && !given.f3_bintibn2) continue;
+        const Solution solution = solve(given);
+        const std::string shown = testing::selectionText(given);
+        for (const SolutionLine& line : solution.heirs) {
+            SCOPED_TRACE(shown + ": " + std::string(line.key) + " " + line.reason);
+            const std::string_view byLaw = excluderByLaw(line.key, given);
+            if (line.perHead > 0) {
+                ASSERT_EQ(byLaw, "");
+                continue;
+            }
+            ASSERT_EQ(line.excludedBy, byLaw);
+            if (byLaw.empty()) continue;
+            const auto excluder = std::find_if(solution.heirs.begin(), solution.heirs.end(),
+                                               [&](const SolutionLine& l) { return l.key == byLaw; });
+            ASSERT_NE(excluder, solution.heirs.end());
+            ASSERT_NE(excluder->status, HeirStatus::excluded);
+            ASSERT_NE(excluder->status, HeirStatus::notChosen);
+        }
     }
 }
 

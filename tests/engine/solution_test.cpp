@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "case_text.h"
+#include "settlement.h"
 #include "solution_text.h"
 
 namespace qismator {
@@ -98,16 +100,63 @@ TEST(Solution, ExcludedHeirsNameWhoExcludesThem) {
     EXPECT_EQ(mother.heirs[0].reason,
               "السدس لوجود اثنين فأكثر من الإخوة، ولو لم يرثوا: الأخ الشقيق، الأخ لأب");
 
-    // A sister entered and cleared by the user himself is named only there.
-    const Solution cleared = solve(heirs("om ab ab2 entered.okht1 nokht1=2"));
-    EXPECT_EQ(statuses(cleared), "ab:residuary om:fixed okht1:excluded");
-    const Solution unticked = solve(heirs("om entered.okht1 nokht1=2"));
-    EXPECT_EQ(statuses(unticked), "om:fixed");
-    EXPECT_EQ(unticked.heirs[0].reason, "السدس لوجود اثنين فأكثر من الإخوة، ولو لم يرثوا: الأخت الشقيقة (2)");
-
     const Solution beside = solve(heirs("bint okht1 akh2"));
     EXPECT_EQ(beside.heirs[2].reason,
               "محجوب بالأخت الشقيقة لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ الشقيق");
+}
+
+// A sibling who does not inherit is excluded only by whom the law names; one
+// whose count was entered but who was not chosen is said to be so; and each
+// says whether he counts in bringing the mother down to a sixth.
+TEST(Solution, SiblingsWhoDoNotInherit) {
+    const struct {
+        const char* name;
+        const char* heirs;
+        const char* key;
+        HeirStatus status;
+        const char* excludedBy;
+        const char* reason;
+        // clang-format off
+    } kCases[] = {
+        {"a paternal sister beside a daughter never excludes her own brother", "bint okht2 entered.akh2", "akh2",
+         HeirStatus::notChosen, "", "لم يُختر وارثا"},
+        {"a full sister beside a daughter excludes the paternal brother", "bint okht1 entered.akh2", "akh2",
+         HeirStatus::excluded, "okht1",
+         "محجوب بالأخت الشقيقة لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ الشقيق"},
+        {"a daughter does not exclude the full brother", "om bint entered.akh1 nakh1=2", "akh1",
+         HeirStatus::notChosen, "", "لم يُختر وارثا"},
+        {"a full brother not chosen still counts for the mother", "om okht1 entered.akh1", "akh1",
+         HeirStatus::notChosen, "", "لم يُختر وارثا، ويحسب في حجب الأم من الثلث إلى السدس"},
+        {"one full sister leaves the paternal sister her sixth", "om okht1 entered.okht2", "okht2",
+         HeirStatus::notChosen, "", "لم تُختر وارثة، وتحسب في حجب الأم من الثلث إلى السدس"},
+        {"two full sisters complete the two thirds", "okht1 nokht1=2 entered.okht2", "okht2",
+         HeirStatus::excluded, "okht1", "محجوبة باستكمال الأخوات الشقيقات الثلثين"},
+        {"unless her brother makes her a residuary", "okht1 nokht1=2 akh2 entered.okht2", "okht2",
+         HeirStatus::notChosen, "", "لم تُختر وارثة"},
+        {"a full sister not chosen beside the mother alone", "om entered.okht1 nokht1=2", "okht1",
+         HeirStatus::notChosen, "", "لم تُختر وارثة، وتحسب في حجب الأم من الثلث إلى السدس"},
+        {"one maternal sibling does not reduce the mother", "om entered.akh3", "akh3", HeirStatus::notChosen, "",
+         "لم يُختر وارثا"},
+        {"the father excludes the full sisters, who still count for the mother", "om ab ab2 entered.okht1 nokht1=2",
+         "okht1", HeirStatus::excluded, "ab", "محجوبة بالأب، وتحسب في حجب الأم من الثلث إلى السدس"},
+        {"beside a daughter the mother has her sixth for the daughter", "om bint ab ab2 akh3 nakh3=2", "akh3",
+         HeirStatus::excluded, "ab", "محجوب بالأب"},
+        {"a paternal sister beside a daughter excludes the full brother's son", "bint okht2 ibnakh1", "ibnakh1",
+         HeirStatus::excluded, "okht2",
+         "محجوب بالأخت لأب لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ لأب"},
+    };
+    // clang-format on
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Solution s = solve(heirs(c.heirs));
+        const auto line = std::find_if(s.heirs.begin(), s.heirs.end(),
+                                       [&](const SolutionLine& l) { return l.key == c.key; });
+        ASSERT_NE(line, s.heirs.end());
+        EXPECT_EQ(line->status, c.status);
+        EXPECT_EQ(line->excludedBy, c.excludedBy);
+        EXPECT_EQ(line->reason, c.reason);
+        EXPECT_EQ(line->parts, 0);
+    }
 }
 
 TEST(SolutionText, TheIncreaseStepByStep) {
@@ -135,6 +184,43 @@ TEST(SolutionText, TheReturnAndTheCorrection) {
     EXPECT_EQ(lines[6], "انكسرت سهام الأخ لأم أو الأخت (2) على عدد رؤوسهم (3)");
     EXPECT_EQ(lines[7], "فتضرب المسألة في 3 فتصح من 9");
     EXPECT_EQ(lines.back(), "الأخ لأم أو الأخت (3): 6 من 9، لكل واحد 2، ونصيب كل واحد من التركة 200");
+}
+
+// Money is said only when the heirs divide some; when the debts or the
+// bequest came out first, of what the heirs divide, which a line states.
+TEST(SolutionText, MoneyOfWhatTheHeirsDivide) {
+    const Solution s = solve(heirs("zawj okht1 nokht1=2"));
+    const auto linesFor = [&](EstateAmounts amounts) {
+        const Settlement settlement = settle(amounts, false);
+        return solutionLines(s, settlement.moneyToDivide(), takenFirst(settlement));
+    };
+    // The lines from the parts heading on.
+    const auto tail = [](const std::vector<std::string>& lines, std::size_t from_end) {
+        return std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(from_end), lines.end());
+    };
+    const std::vector<std::string> partsOnly = {"السهام:", "الأخت الشقيقة (2): 4 من 7، لكل واحدة 2",
+                                                "الزوج: 3 من 7"};
+    EXPECT_EQ(tail(linesFor({}), 3), partsOnly);  // no estate
+    const std::vector<std::string> debtsAboveTheEstate = linesFor({.estate = 100, .debts = 200});
+    EXPECT_EQ(tail(debtsAboveTheEstate, 4)[0], "لا تحتاج المسألة إلى تصحيح، فتصح من 7");
+    EXPECT_EQ(tail(debtsAboveTheEstate, 3), partsOnly);
+
+    EXPECT_EQ(tail(linesFor({.estate = 1000}), 2)[0],
+              "الأخت الشقيقة (2): 4 من 7، لكل واحدة 2، ونصيب كل واحدة من التركة 286");
+    EXPECT_EQ(
+        tail(linesFor({.estate = 1000, .debts = 300}), 4),
+        (std::vector<std::string>{"المقسوم بين الورثة بعد الديون ونفقات التجهيز: 700", "السهام:",
+                                  "الأخت الشقيقة (2): 4 من 7، لكل واحدة 2، ونصيب كل واحدة من المقسوم بين "
+                                  "الورثة 200",
+                                  "الزوج: 3 من 7، ونصيبه من المقسوم بين الورثة 300"}));
+    EXPECT_EQ(tail(linesFor({.estate = 1000, .bequest = 400}), 4)[0],
+              "المقسوم بين الورثة بعد الوصية: 667 (2000/3)");
+    EXPECT_EQ(tail(linesFor({.estate = 1000, .debts = 100, .bequest = 100}), 4)[0],
+              "المقسوم بين الورثة بعد الديون ونفقات التجهيز والوصية: 800");
+    // The debts took everything: the heirs divide nothing, and no money is said.
+    const std::vector<std::string> nothingLeft = linesFor({.estate = 1000, .debts = 1000});
+    EXPECT_EQ(tail(nothingLeft, 4)[0], "المقسوم بين الورثة بعد الديون ونفقات التجهيز: 0");
+    EXPECT_EQ(tail(nothingLeft, 3), partsOnly);
 }
 
 }  // namespace

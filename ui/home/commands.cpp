@@ -49,8 +49,9 @@ void TFm::BitBtn1Click() {
         // the parts: lines of zeros would say nothing.
         if (amounts_ != qismator::EstateAmounts{})
             report.amounts = qismator::amountLines(qismator::reportAmounts(settlement, report.rows));
-        // With the debts above the estate the solution gives parts only.
-        report.solution = qismator::solutionLines(qismator::solve(heirs), settlement.moneyToDivide());
+        // With no estate, or the debts above it, the solution gives parts only.
+        report.solution = qismator::solutionLines(qismator::solve(heirs), settlement.moneyToDivide(),
+                                                  qismator::takenFirst(settlement));
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kTooLargeMessage);
         return;

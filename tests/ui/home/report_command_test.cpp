@@ -120,7 +120,8 @@ private slots:
         QCOMPARE(press.amounts,
                  (QStringList{"التركة: 1000", "الديون ونفقات التجهيز: 300", "الوصية: 0", "الوصية المنفذة: 0",
                               "الباقي للورثة: 700", "مجموع ما يأخذه الورثة: 700"}));
-        QCOMPARE(press.solution.last(), "الزوج: 3 من 7، ونصيبه من التركة 300");
+        QVERIFY(press.solution.contains("المقسوم بين الورثة بعد الديون ونفقات التجهيز: 700"));
+        QCOMPARE(press.solution.last(), "الزوج: 3 من 7، ونصيبه من المقسوم بين الورثة 300");
     }
 
     // Debts above the estate leave the heirs their parts and no money.
@@ -218,7 +219,20 @@ private slots:
         QVERIFY(home->Fm->ab->isChecked());
         const Press press = pressReport();
         QCOMPARE(press.table, (Table{{"البنت", "1", "6\\3", "0"}, {"الأب", "1", "6\\3", "0"}}));
-        QVERIFY(press.amounts.isEmpty());  // no amount was given
+        QVERIFY(press.amounts.isEmpty());                 // no amount was given
+        QCOMPARE(press.solution.last(), "الأب: 3 من 6");  // and the solution says no money
+    }
+
+    // A paternal brother ticked, then unchosen for nobody, beside a daughter
+    // and his sister: she does not exclude him; he was only not chosen.
+    void aBrotherUnchosenIsNotSaidExcluded() {
+        clickOn(home->Fm->akh2);
+        clickOn(home->Fm->null1);
+        clickOn(home->Fm->bint);
+        clickOn(home->Fm->okht2);
+        const Press press = pressReport();
+        QVERIFY(press.solution.contains("الأخ لأب: لم يُختر وارثا"));
+        QVERIFY(press.solution.filter("محجوب").isEmpty());
     }
 
     // A double click on the chosen father keeps him chosen: he takes his

@@ -12,7 +12,8 @@ inline ReportContents reportOf(const qismator::HeirSelection& heirs, const qisma
     ReportContents report;
     report.rows = qismator::reportRows(heirs, qismator::calcule(heirs), settlement);
     report.amounts = qismator::amountLines(qismator::reportAmounts(settlement, report.rows));
-    report.solution = qismator::solutionLines(qismator::solve(heirs), settlement.net);
+    report.solution = qismator::solutionLines(qismator::solve(heirs), settlement.moneyToDivide(),
+                                              qismator::takenFirst(settlement));
     return report;
 }
 
