@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "application.h"
+#include "fonts.h"
 #include "report_fixture.h"
 #include "report_window.h"
 #include "save_dialog_driver.h"
@@ -138,6 +139,10 @@ private slots:
             QVERIFY2(at > headings && at < total, qPrintable(cell + " misplaced in:\n" + text));
         }
     }
+
+    // The install script installs an Arabic font, which the PDF command looks
+    // for before it saves.
+    void theSystemHasAnArabicFont() { QVERIFY(toolkit::hasArabicFont()); }
 
     // Every font the PDF uses travels with it.
     void fontsAreEmbedded() {
