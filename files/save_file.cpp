@@ -411,8 +411,8 @@ Attempt saveOnce(std::string path, std::string_view bytes) {
 
         // A FIFO that no one reads would keep a plain open waiting for ever;
         // this one fails at once instead ("No such device or address").
-        Descriptor fd(::openat(folder.get(), name.c_str(),
-                               O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        Descriptor fd(
+            ::openat(folder.get(), name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!fd.valid()) {
             const int error = errno;
             if (error == ENOENT) return createFile(folder.get(), name, bytes);

@@ -7,13 +7,12 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -114,7 +113,8 @@ Command run(const std::string& command) {
     FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        result.output.append(buffer, n);
     result.succeeded = ::pclose(pipe) == 0;
     return result;
 }
@@ -256,7 +256,8 @@ TEST_F(SaveFile, ExtendedAttributesStay) {
     writeBytes(file, kEarlier);
     const std::string note = "the estate of 2024";
     if (::setxattr(file.c_str(), "user.qismator.note", note.data(), note.size(), 0) != 0)
-        GTEST_SKIP() << "the file system of " << folder_ << " holds no user attributes: " << std::strerror(errno);
+        GTEST_SKIP() << "the file system of " << folder_
+                     << " holds no user attributes: " << std::strerror(errno);
     EXPECT_FALSE(saveFile(file.string(), kReport));
     EXPECT_EQ(readBytes(file), kReport);
     std::string kept(64, '\0');
@@ -297,7 +298,8 @@ TEST_F(SaveFile, TheOwnerStays) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            if (c.saver != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(c.saver) != 0))
+            if (c.saver != 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(c.saver) != 0))
                 ::_exit(100);
             ::_exit(saveFile(file.string(), kReport).value());
         }
@@ -360,7 +362,8 @@ TEST_F(SaveFile, TheFolderIsFlushedAfterTheRename) {
         std::vector<std::string> heldWhenFlushed;
         watch::syncing = [&](int fd) {
             struct stat info {};
-            if (::fstat(fd, &info) == 0 && info.st_dev == folderInfo.st_dev && info.st_ino == folderInfo.st_ino)
+            if (::fstat(fd, &info) == 0 && info.st_dev == folderInfo.st_dev &&
+                info.st_ino == folderInfo.st_ino)
                 heldWhenFlushed.push_back(readBytes(file));
         };
         EXPECT_FALSE(saveFile(file.string(), kReport));

@@ -18,7 +18,7 @@ enum class Kind {
     fifo,       // a FIFO that no one reads
     heardFifo,  // a FIFO that a reader holds open
     folder,
-    hardLink,   // a second name of the file that linkTo names
+    hardLink,  // a second name of the file that linkTo names
 };
 
 // The bytes of a file; for a heard FIFO, what its reader received.
