@@ -191,8 +191,9 @@ void TFraport::printButtonClick() {
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName("printPreview");
     preview.setLayoutDirection(Qt::RightToLeft);
-    const std::unique_ptr<QTextDocument> document = printedReport(report_, QDate::currentDate());
+    // Laid out afresh for each request: the user may choose other pages.
+    const QDate today = QDate::currentDate();
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&document](QPrinter* target) { document->print(target); });
+            [this, today](QPrinter* target) { printReport(report_, today, target); });
     preview.exec();
 }
