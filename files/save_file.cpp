@@ -298,6 +298,9 @@ bool stillThere(int folder, const std::string& name, const struct stat& opened) 
 // Flushes the folder's list of names, so that the rename survives a power
 // cut; a file system that cannot flush a folder says so with EINVAL.
 std::error_code syncFolder(int folder) {
+    // One opened only as a place (see openFolder) cannot be flushed by this
+    // user.
+    if (const int flags = ::fcntl(folder, F_GETFL); flags >= 0 && (flags & O_PATH) != 0) return {};
     if (::fsync(folder) != 0 && errno != EINVAL) return lastError();
     return {};
 }
@@ -396,6 +399,16 @@ std::error_code refuseFolderPath(const std::string& path) {
     return systemError(S_ISDIR(info.st_mode) ? EISDIR : ENOTDIR);
 }
 
+// The folder that a path names its file in. One that the user may write but
+// not read (a drop box) opens only as a place (O_PATH), which serves every
+// step but the flush.
+Descriptor openFolder(const std::string& path) {
+    const std::string folder = folderOf(path);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return Descriptor(fd);
+}
+
 // One try: the name is opened once, and everything decided about the target
 // is read from the opened file itself.
 Attempt saveOnce(std::string path, std::string_view bytes) {
@@ -404,7 +417,7 @@ Attempt saveOnce(std::string path, std::string_view bytes) {
         const std::string name = nameOf(path);
         if (name.empty()) return done(refuseFolderPath(path));
 
-        Descriptor folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const Descriptor folder = openFolder(path);
         if (!folder.valid()) return done(lastError());
         if (isOwnDescriptorFolder(folder.get()))
             if (const auto number = descriptorNumber(name)) return done(writeIntoDescriptor(*number, bytes));

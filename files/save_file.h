@@ -41,7 +41,9 @@
 // the opened file, never from a second look at the name. A file put under
 // the name after the opening is noticed before the rename, and the save
 // starts over with it. After the rename the folder is flushed to the disk
-// too, so that a power cut cannot bring the old file back.
+// too, so that a power cut cannot bring the old file back (all but a folder
+// that the user may write but not read, which the system lets no one but
+// root flush).
 //
 // On any failure (a missing folder, a full disk, a failed write or close) the
 // target is left as it was and no temporary file stays behind.

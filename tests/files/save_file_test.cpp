@@ -267,13 +267,29 @@ TEST_F(SaveFile, ExtendedAttributesStay) {
     EXPECT_EQ(kept, note);
 }
 
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+
+// Saves in a child process that runs as the user saver; returns the
+// system's reason (0 when saved).
+int saveAs(uid_t saver, const fs::path& file) {
+    const pid_t child = ::fork();
+    if (child < 0) return errno;
+    if (child == 0) {
+        if (saver != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(saver) != 0))
+            ::_exit(EPERM);
+        ::_exit(saveFile(file.string(), kReport).value());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return EINTR;
+    return WEXITSTATUS(status);
+}
+
 // Root may give the copy the owner of the file it replaces. Another user
 // may write a file that is not his, but not give a file away: that file is
 // written in place, and stays its owner's.
 TEST_F(SaveFile, TheOwnerStays) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file that another user owns";
-    constexpr uid_t kNobody = 65534;
-    constexpr gid_t kNogroup = 65534;
     struct Case {
         const char* name;
         uid_t owner, saver;
@@ -295,18 +311,8 @@ TEST_F(SaveFile, TheOwnerStays) {
         fs::permissions(folder_, c.folderMode);
         const ino_t inode = statOf(file).st_ino;
 
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (c.saver != 0 &&
-                (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(c.saver) != 0))
-                ::_exit(100);
-            ::_exit(saveFile(file.string(), kReport).value());
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << std::generic_category().message(WEXITSTATUS(status));
+        const int reason = saveAs(c.saver, file);
+        EXPECT_EQ(reason, 0) << std::generic_category().message(reason);
         EXPECT_EQ(readBytes(file), kReport);
         const struct stat after = statOf(file);
         EXPECT_EQ(after.st_uid, c.owner);
@@ -315,6 +321,21 @@ TEST_F(SaveFile, TheOwnerStays) {
         EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"raport.txt"});
         fs::remove(file);
     }
+}
+
+// A folder that others may write into but not list, as a drop box: the
+// save still makes and replaces files there.
+TEST_F(SaveFile, AFolderTheUserMayWriteButNotRead) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder that another user may not read";
+    fs::permissions(folder_, fs::perms(0733));
+    const fs::path file = folder_ / "raport.txt";
+    EXPECT_EQ(saveAs(kNobody, file), 0);
+    EXPECT_EQ(readBytes(file), kReport);
+    writeBytes(file, kEarlier);
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNogroup), 0);
+    EXPECT_EQ(saveAs(kNobody, file), 0);
+    EXPECT_EQ(readBytes(file), kReport);
+    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"raport.txt"});
 }
 
 // The name is opened once and all else is read from the opened file. Here
