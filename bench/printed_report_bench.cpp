@@ -9,7 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QTextDocument>
 
 #include "application.h"
@@ -40,8 +42,13 @@ void BM_PrintedDocument(benchmark::State& state) {
     const ReportContents report = ordinaryFamily();
     const QDate day(2024, 5, 1);
     int pages = 0;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter a4(&buffer);
+    a4.setPageSize(QPageSize(QPageSize::A4));
     for (auto _ : state) {
-        const auto document = printedReport(report, day);
+        const auto document = printedReport(report, day, &a4);
         document->setPageSize(QPageSize(QPageSize::A4).sizePoints());
         pages = document->pageCount();  // lays the whole document out
         benchmark::DoNotOptimize(pages);

@@ -66,21 +66,17 @@ private:
             once(name);
             request_.explain = true;
         } else if (name == "--estate") {
-            once(name);
-            estateText_ = value(name, inlineValue);
+            estateText_ = valueOnce(name, inlineValue);
         } else if (name == "--debts") {
-            once(name);
-            debtsText_ = value(name, inlineValue);
+            debtsText_ = valueOnce(name, inlineValue);
         } else if (name == "--bequest") {
-            once(name);
-            bequestText_ = value(name, inlineValue);
+            bequestText_ = valueOnce(name, inlineValue);
         } else if (name == "--bequest-consent") {
             if (inlineValue) refuse(quoted(arg) + ": --bequest-consent takes no value");
             once(name);
             request_.bequestConsent = true;
         } else if (name == "--export") {
-            once(name);
-            const std::string_view path = value(name, inlineValue);
+            const std::string_view path = valueOnce(name, inlineValue);
             // A path ends at its first NUL for the system; refused rather than cut short.
             if (path.find('\0') != std::string_view::npos)
                 refuse("--export: a path cannot hold a NUL character");
@@ -97,6 +93,15 @@ private:
         if (inlineValue) return *inlineValue;
         if (next_ == args_.size()) refuse(std::string(name) + " needs a value");
         return args_[next_++];
+    }
+
+    // The value of an option that may be given once. The value is taken
+    // before a repeat is refused, so that it is never read as the next
+    // argument: "--debts 1 --debts -h" is refused, not taken for the help.
+    std::string_view valueOnce(std::string_view name, std::optional<std::string_view> inlineValue) {
+        const std::string_view given = value(name, inlineValue);
+        once(name);
+        return given;
     }
 
     void once(std::string_view option) {

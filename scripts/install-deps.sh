@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-noto-ui-core
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth xdotool libxdamage-dev
-  appstream poppler-utils
+  appstream poppler-utils acl
 )
 
 missing=()

@@ -159,6 +159,9 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"--estate", "100", "--debts", "-1"}, {"--debts \"-1\": " + std::string(kAmountNegative)}},
         {{"--estate", "abc", "--debts", "-1"}, {"--estate \"abc\": " + unreadable}},
         {{"--debts", "1", "--debts", "2"}, {"--debts", "twice"}},
+        // The repeated option's value is its value, not the help.
+        {{"zawj", "--debts", "1", "--debts", "-h"}, {"--debts", "twice"}},
+        {{"--export", "a.txt", "--export", "--help"}, {"--export", "twice"}},
         {{"--bequest-consent=yes"}, {"\"--bequest-consent=yes\"", "no value"}},
         {{"--bequest-consent", "--bequest-consent"}, {"--bequest-consent", "twice"}},
     };

@@ -24,8 +24,11 @@ std::string shellQuoted(const std::string& arg) {
     return quoted + "'";
 }
 
-// Where the program's standard output goes.
-enum class Output { file, pipe, fullDisk, closed };
+// Where the program's standard output goes; appended: to the end of a log
+// that holds kEarlierLog.
+enum class Output { file, appended, pipe, fullDisk, closed };
+
+const std::string kEarlierLog = "an earlier line of the log\n";
 
 Outcome runProgram(const std::vector<std::string>& args, Output output = Output::file) {
     TempFolder streams;
@@ -35,6 +38,10 @@ Outcome runProgram(const std::vector<std::string>& args, Output output = Output:
     const std::string out = shellQuoted(streams.file("out"));
     switch (output) {
         case Output::file: command += " >" + out; break;
+        case Output::appended:
+            writeBytes(streams.file("out"), kEarlierLog);
+            command += " >>" + out;
+            break;
         case Output::pipe: command += " | cat >" + out; break;
         case Output::fullDisk: command += " >/dev/full"; break;
         case Output::closed: command += " >&-"; break;
@@ -97,6 +104,18 @@ TEST(Program, ExportsToStandardOutput) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.starts_with(kSavedReport + std::regex_replace(kSavedReport, std::regex("\r\n"), "\n")))
         << r.out;
+}
+
+// Appended to a log, /dev/stdout is the log's open descriptor: the export
+// follows the log's lines, and the printed report follows the export.
+TEST(Program, ExportsToStandardOutputAppendedToALog) {
+    const std::vector<std::string> family = {"zawj", "okht1=2", "--estate", "1000"};
+    const std::string printed = runProgram(family).out;
+    std::vector<std::string> exported = family;
+    exported.insert(exported.end(), {"--export", "/dev/stdout"});
+    const Outcome r = runProgram(exported, Output::appended);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kEarlierLog + kSavedReport + printed);
 }
 
 TEST(Program, ExportsTheReportFile) {

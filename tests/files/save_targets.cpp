@@ -33,6 +33,9 @@ Entry aHeardFifo(std::string name, Holds heard = Holds::nothing) {
     return {std::move(name), Kind::heardFifo, heard, 0, {}};
 }
 Entry aFolder(std::string name) { return {std::move(name), Kind::folder, nothing, 0, {}}; }
+Entry aHardLink(std::string name, std::string to, Holds holds) {
+    return {std::move(name), Kind::hardLink, holds, 0, std::move(to)};
+}
 
 class TestFolder {
 public:
@@ -73,6 +76,7 @@ void make(const TestFolder& folder, const Entry& e) {
             if (::mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("cannot make a FIFO");
             break;
         case Kind::folder: fs::create_directory(path); break;
+        case Kind::hardLink: fs::create_hard_link(folder / e.linkTo, path); break;
     }
 }
 
@@ -99,6 +103,7 @@ const char* kindName(Kind kind) {
         case Kind::fifo:
         case Kind::heardFifo: return "a FIFO";
         case Kind::folder: return "a folder";
+        case Kind::hardLink: return "a second name of a file";
     }
     return "?";
 }
@@ -110,6 +115,7 @@ bool isKind(const fs::file_status& status, Kind kind) {
         case Kind::fifo:
         case Kind::heardFifo: return fs::is_fifo(status);
         case Kind::folder: return fs::is_directory(status);
+        case Kind::hardLink: return fs::is_regular_file(status);
     }
     return false;
 }
@@ -152,6 +158,11 @@ const std::vector<SaveTarget>& saveTargets() {
         {"folder", {aFolder("raport")}, "raport", EISDIR, {aFolder("raport")}, false, true},
         {"missing folder", {}, "missing/raport.txt", ENOENT, {}},
         {"full disk", {aFile("raport.txt", earlier, 0644)}, "raport.txt", EFBIG, {aFile("raport.txt", earlier, 0644)}, true},
+        // Written in place: both names keep holding one file.
+        {"file with a second name", {aFile("raport.txt", earlier, 0640), aHardLink("copy.txt", "raport.txt", earlier)},
+         "raport.txt", 0, {aFile("raport.txt", report, 0640), aHardLink("copy.txt", "raport.txt", report)}},
+        {"file with a second name, full disk", {aFile("raport.txt", earlier, 0640), aHardLink("copy.txt", "raport.txt", earlier)},
+         "raport.txt", EFBIG, {aFile("raport.txt", earlier, 0640), aHardLink("copy.txt", "raport.txt", earlier)}, true},
     };
     // clang-format on
     return rows;
@@ -201,11 +212,13 @@ std::string differences(const SaveTarget& row, std::string_view reportBytes, con
             differs << e.name << " is not " << kindName(e.kind) << '\n';
             continue;
         }
-        if (e.kind == Kind::file) {
+        if (e.kind == Kind::hardLink && !fs::equivalent(path, dir / e.linkTo))
+            differs << e.name << " is no longer a name of " << e.linkTo << '\n';
+        if (e.kind == Kind::file || e.kind == Kind::hardLink) {
             if (readBytes(path) != holding(e.holds))
                 differs << e.name << " holds \"" << readBytes(path) << "\"\n";
             const auto mode = fs::status(path).permissions() & fs::perms::mask;
-            if (mode != fs::perms(e.mode))
+            if (e.kind == Kind::file && mode != fs::perms(e.mode))
                 differs << e.name << " has the mode " << std::oct << int(mode) << std::dec << '\n';
         }
         if (e.kind == Kind::link && fs::read_symlink(path) != e.linkTo)

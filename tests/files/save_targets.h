@@ -18,6 +18,7 @@ enum class Kind {
     fifo,       // a FIFO that no one reads
     heardFifo,  // a FIFO that a reader holds open
     folder,
+    hardLink,  // a second name of the file that linkTo names
 };
 
 // The bytes of a file; for a heard FIFO, what its reader received.
@@ -29,7 +30,7 @@ struct Entry {
     Kind kind;
     Holds holds = Holds::nothing;
     mode_t mode = 0;     // a file's permission bits
-    std::string linkTo;  // a link's text
+    std::string linkTo;  // a link's text; the first name of a hard link
 };
 
 struct SaveTarget {

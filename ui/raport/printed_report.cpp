@@ -1,12 +1,19 @@
 #include "printed_report.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextOption>
+#include <QTextTable>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "amount_texts.h"
 #include "message_box.h"
@@ -20,17 +27,30 @@ using toolkit::fromUtf8;
 
 QString paragraph(const QString& text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); }
 
+// Whether the table breaks to a new page before this report row; breaks
+// holds such rows in ascending order.
+bool breaksBefore(const std::vector<std::size_t>& breaks, std::size_t row) {
+    return std::binary_search(breaks.begin(), breaks.end(), row);
+}
+
 // Qt lays a table's columns out from left to right whatever the text's
 // direction, so they are given last to first: the heir stands at the right.
-QString table(const std::vector<qismator::ReportRow>& rows) {
-    QString html = QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
-        "style=\"border-collapse: collapse\"><thead><tr>");
-    for (int c = 3; c >= 0; --c)
-        html += QStringLiteral("<th>%1</th>").arg(fromUtf8(qismator::kReportHeadings[c]).toHtmlEscaped());
-    html += QStringLiteral("</tr></thead>");
-    for (const qismator::ReportRow& row : rows) {
-        const auto cells = row.cells();
+// Each row of breaks begins a new table on a new page, under the headings
+// again.
+QString table(const std::vector<qismator::ReportRow>& rows, const std::vector<std::size_t>& breaks) {
+    const auto start = [](bool newPage) {
+        QString html = QStringLiteral(
+                           "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+                           "style=\"border-collapse: collapse%1\"><thead><tr>")
+                           .arg(newPage ? QStringLiteral("; page-break-before: always") : QString());
+        for (int c = 3; c >= 0; --c)
+            html += QStringLiteral("<th>%1</th>").arg(fromUtf8(qismator::kReportHeadings[c]).toHtmlEscaped());
+        return html + QStringLiteral("</tr></thead>");
+    };
+    QString html = start(breaksBefore(breaks, 0));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0 && breaksBefore(breaks, r)) html += QStringLiteral("</table>") + start(true);
+        const auto cells = rows[r].cells();
         html += QStringLiteral("<tr>");
         for (int c = 3; c >= 0; --c)
             html += QStringLiteral("<td>%1</td>").arg(fromUtf8(cells[c]).toHtmlEscaped());
@@ -39,7 +59,7 @@ QString table(const std::vector<qismator::ReportRow>& rows) {
     return html + QStringLiteral("</table>");
 }
 
-QString reportHtml(const ReportContents& report, const QDate& date) {
+QString reportHtml(const ReportContents& report, const QDate& date, const std::vector<std::size_t>& breaks) {
     using namespace report_texts;
     QString html = QStringLiteral("<html><body dir=\"rtl\">");
     html += QStringLiteral("<h2 align=\"center\">%1</h2>").arg(fromUtf8(title).toHtmlEscaped());
@@ -57,7 +77,7 @@ QString reportHtml(const ReportContents& report, const QDate& date) {
     if (belowTable != amounts.end()) ++belowTable;
     for (auto line = amounts.begin(); line != belowTable; ++line)
         html += paragraph(QString::fromStdString(line->text()));
-    html += table(report.rows);
+    html += table(report.rows, breaks);
     for (auto line = belowTable; line != amounts.end(); ++line)
         html += paragraph(QString::fromStdString(line->text()));
 
@@ -72,9 +92,8 @@ QString reportHtml(const ReportContents& report, const QDate& date) {
     return html + QStringLiteral("</body></html>");
 }
 
-}  // namespace
-
-std::unique_ptr<QTextDocument> printedReport(const ReportContents& report, const QDate& date) {
+std::unique_ptr<QTextDocument> documentOf(const ReportContents& report, const QDate& date,
+                                          const std::vector<std::size_t>& breaks) {
     auto document = std::make_unique<QTextDocument>();
     QFont font = QGuiApplication::font();  // the program's Arabic face
     font.setPointSize(11);
@@ -88,8 +107,163 @@ std::unique_ptr<QTextDocument> printedReport(const ReportContents& report, const
     document->setDefaultStyleSheet(QStringLiteral(
         "p { margin-top: 0; margin-bottom: 4px; } h2 { margin-bottom: 12px; } h3 { margin-top: 12px; } "
         "table { margin-top: 4px; margin-bottom: 8px; } p.end { margin-top: 12px; }"));
-    document->setHtml(reportHtml(report, date));
+    document->setHtml(reportHtml(report, date, breaks));
     return document;
+}
+
+// The resolution that QTextDocument::print takes the document's own units
+// in: the screen's.
+qreal screenDpi(Qt::Orientation orientation) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return 100;
+    return std::round(orientation == Qt::Horizontal ? screen->logicalDotsPerInchX()
+                                                    : screen->logicalDotsPerInchY());
+}
+
+// The document as QTextDocument::print lays it out on the pages of device:
+// a copy, laid out on the device itself, with margins of 2 cm at the
+// screen's resolution, on pages of the device's printable size; or, not
+// paged, in one page as long as it needs.
+enum class Paged { yes, no };
+std::unique_ptr<QTextDocument> laidOutAsPrinted(const QTextDocument& document, QPagedPaintDevice& device,
+                                                Paged paged = Paged::yes) {
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->documentLayout()->setPaintDevice(&device);
+    const int acrossMargin = int((2 / 2.54) * screenDpi(Qt::Horizontal));
+    const int downMargin = int((2 / 2.54) * screenDpi(Qt::Vertical));
+    QTextFrameFormat margins = copy->rootFrame()->frameFormat();
+    margins.setLeftMargin(acrossMargin);
+    margins.setRightMargin(acrossMargin);
+    margins.setTopMargin(downMargin);
+    margins.setBottomMargin(downMargin);
+    copy->rootFrame()->setFrameFormat(margins);
+    if (paged == Paged::yes)
+        copy->setPageSize(QSizeF(device.width(), device.height()));
+    else
+        copy->setTextWidth(device.width());
+    copy->documentLayout()->documentSize();  // lays it all out
+    return copy;
+}
+
+// Where each report row's lines begin and end in a layout of the document,
+// in the order of the report.
+struct RowLines {
+    qreal top, bottom;
+};
+std::vector<RowLines> rowLines(const QTextDocument& laidOut) {
+    QAbstractTextDocumentLayout* layout = laidOut.documentLayout();
+    std::vector<RowLines> rows;
+    for (QTextFrame* frame : laidOut.rootFrame()->childFrames()) {
+        const auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        for (int r = table->format().headerRowCount(); r < table->rows(); ++r) {
+            RowLines lines{qInf(), -qInf()};
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                lines.top =
+                    std::min(lines.top, layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
+                lines.bottom = std::max(
+                    lines.bottom, layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+            }
+            rows.push_back(lines);
+        }
+    }
+    return rows;
+}
+
+// What a table meets on the pages of a device, in the device's units.
+struct PageRoom {
+    qreal height;    // of a page
+    qreal foot;      // how far above a page's foot a row's lines must end
+    qreal freshTop;  // where the first row's lines begin in a table that a break put at a page's top
+};
+
+// The bottom margin, and an allowance for the padding and borders below a
+// row that errs toward an early break.
+qreal footRoom(QPagedPaintDevice& device) {
+    const qreal toDevice = device.logicalDpiY() / screenDpi(Qt::Vertical);
+    return int((2 / 2.54) * screenDpi(Qt::Vertical)) * toDevice + device.logicalDpiY() * 6 / 25.4;
+}
+
+PageRoom pageRoom(const ReportContents& report, const QDate& date, QPagedPaintDevice& device) {
+    const qreal page = device.height();
+    ReportContents first;
+    first.rows = {report.rows.front()};
+    const std::unique_ptr<QTextDocument> broken = laidOutAsPrinted(*documentOf(first, date, {0}), device);
+    return {page, footRoom(device), std::fmod(rowLines(*broken).front().top, page)};
+}
+
+// Deals the rows from `from` on onto pages as a printed table places them,
+// from their lines laid out without pages, the lines of row `from` beginning
+// at top; adds a break before each row that the foot of a page would cut.
+// Stops at a row taller than a page, after which nothing can be foreseen.
+void dealRows(const std::vector<RowLines>& rows, std::size_t from, qreal top, bool atPageTop,
+              const PageRoom& room, std::vector<std::size_t>& breaks) {
+    for (std::size_t r = from; r < rows.size(); ++r) {
+        const qreal height = rows[r].bottom - rows[r].top;
+        const auto fits = [&] {
+            return top + height <= (std::floor(top / room.height) + 1) * room.height - room.foot;
+        };
+        if (!fits()) {
+            if (atPageTop) return;
+            breaks.push_back(r);
+            top = (std::floor(top / room.height) + 1) * room.height + room.freshTop;
+            if (!fits()) return;
+        }
+        atPageTop = false;
+        if (r + 1 < rows.size()) top += rows[r + 1].top - rows[r].top;
+    }
+}
+
+// The first report row that the foot of a page cuts in two, leaving out the
+// rows that already begin a page (a row taller than a page cannot be
+// helped); none when every row stands whole on one page.
+std::optional<std::size_t> firstCutRow(const QTextDocument& document, QPagedPaintDevice& device,
+                                       const std::vector<std::size_t>& breaks) {
+    const std::unique_ptr<QTextDocument> printed = laidOutAsPrinted(document, device);
+    const qreal page = printed->pageSize().height();
+    const std::vector<RowLines> rows = rowLines(*printed);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (std::floor(rows[r].top / page) != std::floor(rows[r].bottom / page) && !breaksBefore(breaks, r))
+            return r;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> printedReport(const ReportContents& report, const QDate& date,
+                                             QPagedPaintDevice* pages) {
+    auto document = documentOf(report, date, {});
+    if (!pages || report.rows.empty()) return document;
+    // Qt cuts a table row at the foot of a page unless not one of its cells
+    // has room there for its first line; here a row that would be cut begins
+    // a new table on the next page instead. A table that ends on the first
+    // page, as an ordinary family's does, has no row to cut.
+    const std::vector<RowLines> rows = rowLines(*laidOutAsPrinted(*document, *pages, Paged::no));
+    if (rows.back().bottom <= pages->height() - footRoom(*pages)) return document;
+    // The breaks are foreseen from the rows' heights, then the document is
+    // laid out as it will print. Where a row is cut all the same (one after
+    // a row taller than a page), it gets a break, and the rows after it are
+    // dealt onto the pages again.
+    const PageRoom room = pageRoom(report, date, *pages);
+    std::vector<std::size_t> breaks;
+    dealRows(rows, 0, rows.front().top, false, room, breaks);
+    for (;;) {
+        document = documentOf(report, date, breaks);
+        const auto cut = firstCutRow(*document, *pages, breaks);
+        if (!cut) return document;
+        breaks.erase(std::upper_bound(breaks.begin(), breaks.end(), *cut), breaks.end());
+        breaks.push_back(*cut);
+        dealRows(rows, *cut, room.freshTop, true, room, breaks);
+    }
+}
+
+void printReport(const ReportContents& report, const QDate& date, QPagedPaintDevice* pages) {
+    // The margins that QTextDocument::print gives pages without any, given
+    // before the layout, which depends on them.
+    if (pages->pageLayout().margins(QPageLayout::Millimeter).isNull())
+        pages->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    printedReport(report, date, pages)->print(pages);
 }
 
 QByteArray reportPdf(const ReportContents& report, const QDate& date) {
@@ -101,6 +275,6 @@ QByteArray reportPdf(const ReportContents& report, const QDate& date) {
     writer.setResolution(300);
     writer.setTitle(fromUtf8(report_texts::title));
     writer.setCreator(fromUtf8(report_texts::footer));
-    printedReport(report, date)->print(&writer);
+    printReport(report, date, &writer);
     return bytes;
 }

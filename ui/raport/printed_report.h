@@ -9,8 +9,9 @@
 //   قسمت التركة على ما اختاره البرنامج ...              the positions the division follows
 //   برنامج القسماطر 2.0
 //
-// A page breaks between lines, never inside a table row; an ordinary family
-// takes one page.
+// A page breaks between lines, never inside a table row: a row that the foot
+// of a page would cut goes whole to the next page, under the headings again
+// (only a row taller than a page is cut). An ordinary family takes one page.
 #pragma once
 
 #include <QByteArray>
@@ -19,11 +20,17 @@
 
 #include "report_contents.h"
 
+class QPagedPaintDevice;
 class QTextDocument;
 
-// The document, for a print preview or a printer; the document lays itself
-// out on the pages of whatever it is printed on.
-std::unique_ptr<QTextDocument> printedReport(const ReportContents& report, const QDate& date);
+// The document, its table broken into one table per page where the pages of
+// device would cut a row; with no device, the whole table in one.
+std::unique_ptr<QTextDocument> printedReport(const ReportContents& report, const QDate& date,
+                                             QPagedPaintDevice* pages);
+
+// Prints the report on the pages of a printer, a print preview or a PDF
+// writer, numbered at their foot.
+void printReport(const ReportContents& report, const QDate& date, QPagedPaintDevice* pages);
 
 // The PDF file of the printed report, made in memory; its fonts are embedded.
 QByteArray reportPdf(const ReportContents& report, const QDate& date);

@@ -18,6 +18,9 @@ inline constexpr std::string_view saveText     = "حفظ في ملف";
 inline constexpr std::string_view print        = "طباعة";
 inline constexpr std::string_view savePdf      = "حفظ بصيغة PDF";
 inline constexpr std::string_view saveFailed   = "تعذر حفظ الملف %1: %2";  // the path, the system's reason
+inline constexpr std::string_view noArabicFont =
+    "لا يوجد في النظام خط عربي، فلم يحفظ الملف. ثبّت الحزمة %1";  // the package
+inline constexpr std::string_view arabicFontPackage = "fonts-noto-ui-core";  // Debian's
 
 // The printed page.
 inline constexpr std::string_view title        = "تقرير قسمة التركة";

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "controls.h"
+#include "fonts.h"
 #include "forms.h"
 #include "message_box.h"
 #include "printed_report.h"
@@ -168,6 +169,13 @@ void TFraport::Button1Click() {
 }
 
 void TFraport::pdfButtonClick() {
+    // Without an Arabic font the PDF would hold boxes in the place of every
+    // letter; the user is told which package brings one, and nothing is saved.
+    if (!toolkit::hasArabicFont()) {
+        toolkit::showError(this, fromUtf8(report_texts::noArabicFont)
+                                     .arg(toolkit::leftToRight(fromUtf8(report_texts::arabicFontPackage))));
+        return;
+    }
     QFileDialog* dialog =
         saveDialog(SDpdf, "SDpdf", QStringLiteral("PDF (*.pdf)"), QStringLiteral("raport.pdf"));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
@@ -183,8 +191,9 @@ void TFraport::printButtonClick() {
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName("printPreview");
     preview.setLayoutDirection(Qt::RightToLeft);
-    const std::unique_ptr<QTextDocument> document = printedReport(report_, QDate::currentDate());
+    // Laid out afresh for each request: the user may choose other pages.
+    const QDate today = QDate::currentDate();
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&document](QPrinter* target) { document->print(target); });
+            [this, today](QPrinter* target) { printReport(report_, today, target); });
     preview.exec();
 }

@@ -39,7 +39,9 @@ public:
 
     // Asks for a file name, adding ".pdf" to a name without an extension,
     // and writes the printed report there as PDF. A failure is shown in the
-    // error box, and a file that was there stays as it was.
+    // error box, and a file that was there stays as it was. Without a font
+    // that has the Arabic letters, the error box names the package that
+    // brings one, before any file name is asked.
     void pdfButtonClick();
 
 private:

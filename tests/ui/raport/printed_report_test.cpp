@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "application.h"
+#include "fonts.h"
 #include "report_fixture.h"
 #include "report_window.h"
 #include "save_dialog_driver.h"
@@ -139,6 +140,10 @@ private slots:
         }
     }
 
+    // The install script installs an Arabic font, which the PDF command looks
+    // for before it saves.
+    void theSystemHasAnArabicFont() { QVERIFY(toolkit::hasArabicFont()); }
+
     // Every font the PDF uses travels with it.
     void fontsAreEmbedded() {
         const QString path = dir_->filePath("raport.pdf");
@@ -155,34 +160,53 @@ private slots:
         }
     }
 
-    // More rows than a page holds: the pages break between rows, the
-    // headings stand again on each page, and no row is split.
+    // More rows than a page holds, with labels of one to four lines: the
+    // pages break between rows, the headings stand again on each page, and
+    // no row is split, but for one taller than a page, which cannot be
+    // helped. Each label begins and ends with a number of its own; the two,
+    // the row's count and its money must stand on one page.
     void aLongTableBreaksBetweenRows() {
-        ReportContents report = husbandAndTwoFullSisters();
-        report.rows.clear();
-        for (int i = 0; i < 90; ++i)
-            report.rows.push_back({"الأخ الشقيق", 100 + i, 1000, 1, std::int64_t(70000 + i)});
+        constexpr int kRows = 120;
+        constexpr int kTallerThanAPage = 70;
+        const std::string words = "ابن عم الأب الشقيق وإلا فابن عم الأب لأب أو الأبناء وإن نزلوا ";
+        std::vector<std::string> labels;
+        for (int i = 0; i < kRows; ++i) {
+            std::string label = std::to_string(3000 + i) + " ";
+            for (int w = 0; w <= (i == kTallerThanAPage ? 40 : i % 4); ++w) label += words;
+            labels.push_back(label + std::to_string(5000 + i));
+        }
+        ReportContents report;  // the table alone: no other number on the pages
+        for (int i = 0; i < kRows; ++i)
+            report.rows.push_back({labels[i], 100 + i, 1000, 1, std::int64_t(70000 + i)});
         const QString path = dir_->filePath("long.pdf");
         writeFile(path, reportPdf(report, QDate(2024, 5, 1)));
+
         const int pages = pageCount(path);
-        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        QVERIFY2(pages >= 5, qPrintable(QString::number(pages)));
+        QStringList split;
         int rowsSeen = 0;
         for (int page = 1; page <= pages; ++page) {
             const QStringList lines = pdfLines(path, page);
-            const QStringList words = lines.join(' ').split(' ', Qt::SkipEmptyParts);
+            const QString text = lines.join(' ');
+            // pdftotext may join a label's first number to the word after it.
+            const QStringList words = text.split(' ', Qt::SkipEmptyParts);
             int rowsHere = 0;
-            for (int i = 0; i < 90; ++i) {
-                const bool count = words.contains(QString::number(100 + i));
-                const bool money = words.contains(QString::number(70000 + i));
-                QVERIFY2(count == money, qPrintable(QString("row %1 split on page %2").arg(i).arg(page)));
-                rowsHere += money;
+            for (int i = 0; i < kRows; ++i) {
+                const int parts = int(text.contains(QString::number(3000 + i))) +
+                                  int(text.contains(QString::number(5000 + i))) +
+                                  int(words.contains(QString::number(100 + i))) +
+                                  int(words.contains(QString::number(70000 + i)));
+                if (parts != 0 && parts != 4 && i != kTallerThanAPage)
+                    split << QString("row %1 on page %2").arg(i).arg(page);
+                rowsHere += parts == 4;
             }
             if (rowsHere > 0)
                 QVERIFY2(lineWith(lines, {"الوريث"}) >= 0,
                          qPrintable(QString("no headings on page %1").arg(page)));
             rowsSeen += rowsHere;
         }
-        QCOMPARE(rowsSeen, 90);
+        QVERIFY2(split.isEmpty(), qPrintable(split.join(", ")));
+        QCOMPARE(rowsSeen, kRows - 1);
     }
 
     // The print command shows Qt's preview of the pages, from which the user
