@@ -203,7 +203,7 @@ void TFm::createAmountsAndCommands() {
     Label7->setBuddy(Edit3);
     Label7->setEnabled(false);
 
-    Label3 = label("Label3", QStringLiteral("هل للميت وصية لغير ورثته لم تتجاوز الثلث ؟"), 32, 213, 195, 16);
+    Label3 = label("Label3", QStringLiteral("هل للميت وصية لغير ورثته ؟"), 32, 213, 195, 16);
     RadioGroup3 = yesNoGroup("RadioGroup3", 145, 245, rd3, "rd3", rd4, "rd4");
     Label4 = label("Label4", QStringLiteral("مقدار الوصية"), 180, 341, 59, 16);
     Label4->setEnabled(false);

@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 #include "amounts.h"
 #include "on_demand.h"
@@ -123,7 +124,7 @@ private:
     void setKeyboardOrder();
     void connectHandlers();
     void setEstateAmountsEnabled(bool enabled);
-    void readAmounts();
+    std::optional<qismator::EstateAmounts> readAmounts();
     bool heirsConsentToTheExcess(const qismator::EstateAmounts& amounts);
 
     static void clearThenDisable(std::initializer_list<QAbstractButton*> controls);
@@ -135,10 +136,4 @@ private:
     toolkit::OnDemand<TFraport> Fraport;
     toolkit::OnDemand<TForm1> Form1;
     toolkit::OnDemand<TForm4> Form4;
-
-    // The amounts the last report read, and whether the heirs consented to
-    // the part of its bequest above one third; a press whose amounts are
-    // refused keeps both.
-    qismator::EstateAmounts amounts_;
-    bool heirsConsent_ = false;
 };

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "controls.h"
@@ -119,6 +120,11 @@ void TFraport::setReport(const ReportContents& report) {
             gr->setItem(r, c, item);
         }
     }
+    // Rows without money, where no amount is divided or the debts take it
+    // all, show no money column.
+    gr->setColumnHidden(3, std::none_of(rows.begin(), rows.end(), [](const qismator::ReportRow& row) {
+                            return row.money.has_value();
+                        }));
 
     QStringList lines;
     for (const qismator::AmountLine& line : report.amounts) lines << QString::fromStdString(line.text());

@@ -138,8 +138,7 @@ private slots:
         QTest::newRow("Label2") << QStringLiteral("Label2") << QStringLiteral("مقدار التركة");
         QTest::newRow("Label7") << QStringLiteral("Label7") << QStringLiteral("الديون ونفقات التجهيز");
         QTest::newRow("Edit3") << QStringLiteral("Edit3") << QStringLiteral("0");
-        QTest::newRow("Label3") << QStringLiteral("Label3")
-                                << QStringLiteral("هل للميت وصية لغير ورثته لم تتجاوز الثلث ؟");
+        QTest::newRow("Label3") << QStringLiteral("Label3") << QStringLiteral("هل للميت وصية لغير ورثته ؟");
         QTest::newRow("rd3") << QStringLiteral("rd3") << QStringLiteral("نعم");
         QTest::newRow("rd4") << QStringLiteral("rd4") << QStringLiteral("لا");
         QTest::newRow("Label4") << QStringLiteral("Label4") << QStringLiteral("مقدار الوصية");
