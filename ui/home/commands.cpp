@@ -30,6 +30,10 @@ const QString kOwnCommand = QStringLiteral("qismator");
 const QString kTooLargeMessage =
     QStringLiteral("أعداد هذه المسألة أكبر مما يستطيع البرنامج حسابه بدقة، فلم تحسب");
 
+// The son's daughter is ticked, and f3 names neither of her generations.
+const QString kGranddaughtersGenerationMessage = QStringLiteral(
+    "لم تحدد درجة بنت الابن: حدد هل هي بنت الابن أم بنت ابن الابن أم كلتاهما، ثم اطلب التقرير");
+
 }  // namespace
 
 // Runs the engine over the selection as it stands, reads the amounts,
@@ -37,10 +41,11 @@ const QString kTooLargeMessage =
 // report: the table with the lines that say where the estate goes, and the
 // worked solution. Each report starts from a fresh state and reads the
 // amounts afresh, so asking again gives the same answer. No report is shown
-// when an amount is refused, or when the problem's numbers would not fit: a
-// message says why.
+// when the son's daughter's generation is not chosen yet, when an amount is
+// refused, or when the problem's numbers would not fit: a message says why.
 void TFm::BitBtn1Click() {
     const qismator::HeirSelection heirs = takeSelection(*this, *f1, *f3);
+    if (granddaughtersGenerationAsked(heirs)) return;
     ReportContents report;
     try {
         const qismator::ShareState state = qismator::calcule(heirs);
@@ -68,6 +73,17 @@ void TFm::BitBtn1Click() {
     }
     Fraport->setReport(report);
     Fraport->showModal();
+}
+
+// The son's daughter ticked with neither of her generations chosen in f3
+// names a descendant the law cannot place: whether she inherits, and what
+// she leaves the others, depends on her generation. The user is told, and
+// f3 is shown to choose it.
+bool TFm::granddaughtersGenerationAsked(const qismator::HeirSelection& heirs) {
+    if (!heirs.bintibn || heirs.f3_bintibn1 || heirs.f3_bintibn2) return false;
+    toolkit::showMessage(this, kGranddaughtersGenerationMessage);
+    showGranddaughtersDialog();
+    return true;
 }
 
 // The amounts as the fields hold them now; the bequest's only when the

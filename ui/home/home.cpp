@@ -357,7 +357,10 @@ void TFm::akh1Change() {
 // the rows the user may still tick; where the user moved it stays while it
 // is open.
 void TFm::bintibnChange() {
-    if (!bintibn->isChecked()) return;
+    if (bintibn->isChecked()) showGranddaughtersDialog();
+}
+
+void TFm::showGranddaughtersDialog() {
     if (f3->isHidden()) f3->move(clientArea_->mapToGlobal(QPoint(256, 464)));
     f3->showModeless();
 }

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "amounts.h"
+#include "heirs.h"
 #include "on_demand.h"
 
 class QAbstractButton;
@@ -124,6 +125,8 @@ private:
     void setKeyboardOrder();
     void connectHandlers();
     void setEstateAmountsEnabled(bool enabled);
+    void showGranddaughtersDialog();
+    bool granddaughtersGenerationAsked(const qismator::HeirSelection& heirs);
     std::optional<qismator::EstateAmounts> readAmounts();
     bool heirsConsentToTheExcess(const qismator::EstateAmounts& amounts);
 

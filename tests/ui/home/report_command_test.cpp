@@ -101,6 +101,8 @@ const QString kUnreadable = text(qismator::kAmountUnreadable);
 const QString kBequestTooLarge = text(qismator::kBequestExceedsEstate);
 const QString kNegative = text(qismator::kAmountNegative);
 const QString kConsentQuestion = text(qismator::kBequestConsentQuestion);
+const QString kGranddaughtersGeneration = QStringLiteral(
+    "لم تحدد درجة بنت الابن: حدد هل هي بنت الابن أم بنت ابن الابن أم كلتاهما، ثم اطلب التقرير");
 
 }  // namespace
 
@@ -376,6 +378,28 @@ private slots:
         const Press mended = pressReport();
         QCOMPARE(mended.table, (Table{{"البنت", "1", "4\\3", "3600"}, {"الأم", "1", "4\\1", "1200"}}));
         QCOMPARE(mended.amounts.value(0), "التركة: 5000");
+    }
+
+    // The son's daughter ticked, f3 closed with no generation chosen: the
+    // report asks for the generation and shows f3 again; once it is chosen
+    // the report follows.
+    void granddaughtersGenerationAskedFirst() {
+        clickOn(home->Fm->zawj);
+        clickOn(home->Fm->bintibn);
+        QVERIFY(home->f3->isVisible());
+        clickOn(home->f3->Button1);
+        QVERIFY(home->f3->isHidden());
+
+        const Press asked = pressReport();
+        QVERIFY(!asked.shown);
+        QCOMPARE(asked.messages.size(), 1);
+        QISMATOR_COMPARE_TEXT(asked.messages.first(), kGranddaughtersGeneration);
+        QVERIFY(home->f3->isVisible());
+
+        clickOn(home->f3->bintibn1);
+        const Press press = pressReport();
+        QVERIFY(press.messages.isEmpty());
+        QCOMPARE(press.table, (Table{{"بنت الابن", "1", "4\\3", ""}, {"الزوج", "1", "4\\1", ""}}));
     }
 
     void arabicDigitsAreRead() {
