@@ -275,6 +275,17 @@ private slots:
         QCOMPARE(home->Fm->focusWidget(), home->Fm->BitBtn1);
     }
 
+    // At start the keyboard is on the report button, and it shows: the
+    // button is drawn with the focus ring until Tab takes the keyboard on.
+    void reportButtonShowsTheKeyboardAtStart() {
+        QVERIFY(QTest::qWaitForWindowActive(home->Fm.get()));
+        QVERIFY(home->Fm->BitBtn1->hasFocus());
+        const QImage withFocus = home->Fm->BitBtn1->grab().toImage();
+        QTest::keyClick(home->Fm->BitBtn1, Qt::Key_Tab);
+        QVERIFY(!home->Fm->BitBtn1->hasFocus());
+        QVERIFY(home->Fm->BitBtn1->grab().toImage() != withFocus);
+    }
+
     void initialState() {
         QCOMPARE(checkedHeirs(), QStringList({"null1"}));
         QCOMPARE(disabledHeirs(), QStringList());

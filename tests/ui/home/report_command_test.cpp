@@ -232,6 +232,44 @@ private slots:
         QCOMPARE(press.amounts.contains(text(qismator::kBequestThirdPaid)), asked);
     }
 
+    // The report runs from the keyboard: Enter in any amount, as in a
+    // dialog whose default button is the report; Enter on the report
+    // button; Alt with the underlined letter of its caption.
+    void reportFromTheKeyboard_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("Enter in the estate") << "Edit1";
+        QTest::newRow("Enter in the debts") << "Edit3";
+        QTest::newRow("Enter in the bequest") << "Edit2";
+        QTest::newRow("Enter on the report button") << "BitBtn1";
+        QTest::newRow("Alt") << "Alt";
+    }
+    void reportFromTheKeyboard() {
+        QFETCH(QString, where);
+        clickOn(home->Fm->ibn);
+        typeAmounts("1000", "100", "400");
+        const Press press = whatTheReportShows([&where] {
+            if (where == "Alt") {
+                // The button is shown pressed for a moment, then clicked.
+                window_test::pressAltWith(home->Fm.get(), u'ت');
+                QVERIFY(home->Fm->BitBtn1->isDown());
+                QTRY_VERIFY(!home->Fm->BitBtn1->isDown());
+            } else
+                QTest::keyClick(home->Fm->findChild<QWidget*>(where), Qt::Key_Return);
+        });
+        QVERIFY(press.shown);
+        QCOMPARE(press.table, (Table{{"الابن", "1", "1\\1", "500"}}));
+    }
+
+    // Enter on a refused amount tells why and leaves the keyboard there.
+    void enterOnARefusedAmount() {
+        clickOn(home->Fm->ibn);
+        typeAmounts("1000", "0", "abc");
+        const Press press = whatTheReportShows([] { QTest::keyClick(home->Fm->Edit3, Qt::Key_Enter); });
+        QVERIFY(!press.shown);
+        QCOMPARE(press.messages, QStringList{kUnreadable});
+        QCOMPARE(home->Fm->focusWidget(), home->Fm->Edit3);
+    }
+
     // 7.5 and 2.5 go to the even neighbour.
     void motherAndDaughterRoundHalvesToEven() {
         clickOn(home->Fm->om);
