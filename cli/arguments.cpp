@@ -179,8 +179,14 @@ private:
         h.entered.akh3 = given("akh3", "nakh3");
     }
 
+    // The son's daughter's generation decides whether she inherits and what
+    // she leaves the others, so it must be given.
     void refuseFamiliesThatCannotBe() const {
         const HeirSelection& h = request_.heirs;
+        if (h.bintibn && !h.f3_bintibn1 && !h.f3_bintibn2)
+            refuse(
+                "\"bintibn\": the son's daughter needs her generation, f3.bintibn1 (the son's daughter) "
+                "or f3.bintibn2 (the son's son's daughter), or both");
         if (h.zawj && h.zawja)
             refuse("\"zawj\" and \"zawja\": a husband and a wife cannot both survive the deceased");
         if (h.zawja && h.nzawja > kMaxWives)

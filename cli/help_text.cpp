@@ -51,8 +51,8 @@ sons are f1.ibnibn unless f1.ibnibn2 is given. Every count is 1 unless set.
 The father is ab as residuary and ab2 as holder of a sixth, the grandfather
 likewise jad and jad2; either key brings him in with everything the law
 gives him. The son's daughters' generations f3.bintibn1 and f3.bintibn2 turn
-bintibn on. A husband and a wife together, or more than four wives, are
-refused.
+bintibn on; bintibn without either of them is refused. A husband and a wife
+together, or more than four wives, are refused.
 
 Exit status: 0 done, 1 the export file could not be written, 2 a refused
 argument, 3 numbers too large for the calculation.

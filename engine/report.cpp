@@ -56,6 +56,10 @@ std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st, 
     return rowsDividing(h, st, Fraction(net));
 }
 
+std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st) {
+    return rowsDividing(h, st, std::nullopt);
+}
+
 std::string reportText(const std::vector<ReportRow>& rows, std::string_view lineEnd) {
     std::string text;
     auto line = [&](const auto& cells) {

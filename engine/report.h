@@ -51,6 +51,8 @@ std::vector<ReportRow> reportRows(const HeirSelection& heirs, const ShareState& 
                                   const Settlement& settlement);
 // The same dividing a whole amount.
 std::vector<ReportRow> reportRows(const HeirSelection& heirs, const ShareState& state, std::int64_t net);
+// The rows with their parts alone, when no amount is divided.
+std::vector<ReportRow> reportRows(const HeirSelection& heirs, const ShareState& state);
 
 // The saved report: the heading line, then a line per row; each line is "*"
 // followed by "  |  " and a cell for each column. UTF-8 without a byte-order

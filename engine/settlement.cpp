@@ -10,9 +10,12 @@ Settlement settle(const EstateAmounts& amounts, bool heirsConsent) {
     s.debts = amounts.debts;
     s.bequestAsked = amounts.bequest;
 
-    // Debts the estate cannot pay leave nothing for the bequest or the heirs.
-    if (s.debts > s.estate) {
-        s.debtsCovered = false;
+    // Debts that take the whole estate, or more than it, leave nothing for
+    // the bequest or the heirs: there is no third to pay, and no excess for
+    // the heirs to allow.
+    if (s.debts >= s.estate) {
+        s.debtsCovered = s.debts == s.estate;
+        if (s.bequestAsked > 0) s.bequest = BequestOutcome::nothingLeft;
         return s;
     }
     const Fraction afterDebts = s.estate - s.debts;

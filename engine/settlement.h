@@ -9,6 +9,8 @@
 //     bequestPaid 600, net 400, bequest BequestOutcome::excessConsented
 //   estate 1000, debts 1200:
 //     debtsCovered false, bequestPaid 0, net 0
+//   estate 1000, debts 1000, bequest 100:
+//     bequestPaid 0, net 0, bequest BequestOutcome::nothingLeft
 #pragma once
 
 #include <optional>
@@ -22,6 +24,7 @@ enum class BequestOutcome {
     paidInFull,       // within one third of what the debts leave
     thirdPaid,        // above it, and the heirs did not consent: one third is paid
     excessConsented,  // above it, and the heirs consented: paid as far as the debts leave
+    nothingLeft,      // the debts take the whole estate: none of it is paid, and no one is asked
 };
 
 struct Settlement {

@@ -131,6 +131,8 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"--count", "nokht1=abc"}, {"--count nokht1=abc", "1 to 100"}},
         {{"zawj=2"}, {"\"zawj=2\"", "no count"}},
         {{"bintibn=2"}, {"\"bintibn=2\"", "no count"}},
+        {{"zawj", "bintibn"}, {"\"bintibn\"", "f3.bintibn1", "f3.bintibn2"}},
+        {{"bintibn", "--count", "f3.nbintibn1=2"}, {"\"bintibn\"", "f3.bintibn1", "f3.bintibn2"}},
         {{"f1.ibnibn2=2"}, {"\"f1.ibnibn2=2\"", "no count"}},
         {{"ibn", "akh1"}, {"\"akh1\"", "\"ibn\"", "one male residuary"}},
         {{"null1", "ibn=2"}, {"\"ibn=2\"", "\"null1\""}},

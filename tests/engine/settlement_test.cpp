@@ -35,8 +35,9 @@ TEST(Settlement, DebtsThenTheBequestThenTheHeirs) {
         {"largest amounts",                     {2147483647, 0, 2147483647}, false,
                                                                    "2147483647/3", "4294967294/3", thirdPaid},
         {"debts take the whole estate",         {1000, 1000, 0},   false, "0",      "0",      paidInFull},
-        {"debts take all, bequest unpaid",      {1000, 1000, 100}, false, "0",      "0",      thirdPaid},
-        {"debts above the estate",              {1000, 1200, 100}, true,  "0",      "0",      paidInFull, false},
+        {"debts take all, bequest unpaid",      {1000, 1000, 100}, false, "0",      "0",      nothingLeft},
+        {"debts take all, consent changes none",{1000, 1000, 100}, true,  "0",      "0",      nothingLeft},
+        {"debts above the estate",              {1000, 1200, 100}, true,  "0",      "0",      nothingLeft, false},
         {"debts and nothing left",              {0, 1, 0},         false, "0",      "0",      paidInFull, false},
     };
     // clang-format on

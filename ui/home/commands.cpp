@@ -1,6 +1,7 @@
 // The main window's commands: the report, a fresh start, the notes and the
 // about window.
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "about_window.h"
 #include "amounts.h"
@@ -29,29 +30,43 @@ const QString kOwnCommand = QStringLiteral("qismator");
 const QString kTooLargeMessage =
     QStringLiteral("أعداد هذه المسألة أكبر مما يستطيع البرنامج حسابه بدقة، فلم تحسب");
 
+// The son's daughter is ticked, and f3 names neither of her generations.
+const QString kGranddaughtersGenerationMessage = QStringLiteral(
+    "لم تحدد درجة بنت الابن: حدد هل هي بنت الابن أم بنت ابن الابن أم كلتاهما، ثم اطلب التقرير");
+
 }  // namespace
 
 // Runs the engine over the selection as it stands, reads the amounts,
 // settles what comes out of the estate before the heirs, and shows the
 // report: the table with the lines that say where the estate goes, and the
-// worked solution. Each report starts from a fresh state, so asking again
-// gives the same answer. A problem whose numbers would not fit is refused
-// with a message, and no report is shown.
+// worked solution. Each report starts from a fresh state and reads the
+// amounts afresh, so asking again gives the same answer. No report is shown
+// when the son's daughter's generation is not chosen yet, when an amount is
+// refused, or when the problem's numbers would not fit: a message says why.
 void TFm::BitBtn1Click() {
     const qismator::HeirSelection heirs = takeSelection(*this, *f1, *f3);
+    if (granddaughtersGenerationAsked(heirs)) return;
     ReportContents report;
     try {
         const qismator::ShareState state = qismator::calcule(heirs);
-        readAmounts();
-        const qismator::Settlement settlement = qismator::settle(amounts_, heirsConsent_);
-        report.rows = qismator::reportRows(heirs, state, settlement);
-        // As the calculator does, a report with no amount at all keeps to
-        // the parts: lines of zeros would say nothing.
-        if (amounts_ != qismator::EstateAmounts{})
-            report.amounts = qismator::amountLines(qismator::reportAmounts(settlement, report.rows));
-        // With no estate, or the debts above it, the solution gives parts only.
-        report.solution = qismator::solutionLines(qismator::solve(heirs), settlement.moneyToDivide(),
-                                                  qismator::takenFirst(settlement));
+        // "لا" to dividing the estate: no amount at all, the parts alone.
+        if (!rd1->isChecked()) {
+            report.rows = qismator::reportRows(heirs, state);
+            report.solution = qismator::solutionLines(qismator::solve(heirs), std::nullopt);
+        } else {
+            const std::optional<qismator::EstateAmounts> amounts = readAmounts();
+            if (!amounts) return;
+            const bool consent = heirsConsentToTheExcess(*amounts);
+            const qismator::Settlement settlement = qismator::settle(*amounts, consent);
+            report.rows = qismator::reportRows(heirs, state, settlement);
+            // As the calculator does, a report with no amount at all keeps to
+            // the parts: lines of zeros would say nothing.
+            if (*amounts != qismator::EstateAmounts{})
+                report.amounts = qismator::amountLines(qismator::reportAmounts(settlement, report.rows));
+            // With no estate, or the debts above it, the solution gives parts only.
+            report.solution = qismator::solutionLines(qismator::solve(heirs), settlement.moneyToDivide(),
+                                                      qismator::takenFirst(settlement));
+        }
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kTooLargeMessage);
         return;
@@ -60,21 +75,37 @@ void TFm::BitBtn1Click() {
     Fraport->showModal();
 }
 
-// When the texts are refused the user is told why, and the amounts of the
-// last good reading stay, with the heirs' answer about them.
-void TFm::readAmounts() {
-    const qismator::EstateAmountsReading reading = qismator::readEstateAmounts(
-        Edit1->text().toStdString(), Edit3->text().toStdString(), Edit2->text().toStdString());
-    if (!reading.amounts) {
-        toolkit::showMessage(this, toolkit::fromUtf8(reading.message));
-        return;
-    }
-    amounts_ = *reading.amounts;
-    heirsConsent_ = heirsConsentToTheExcess(amounts_);
+// The son's daughter ticked with neither of her generations chosen in f3
+// names a descendant the law cannot place: whether she inherits, and what
+// she leaves the others, depends on her generation. The user is told, and
+// f3 is shown to choose it.
+bool TFm::granddaughtersGenerationAsked(const qismator::HeirSelection& heirs) {
+    if (!heirs.bintibn || heirs.f3_bintibn1 || heirs.f3_bintibn2) return false;
+    toolkit::showMessage(this, kGranddaughtersGenerationMessage);
+    showGranddaughtersDialog();
+    return true;
+}
+
+// The amounts as the fields hold them now; the bequest's only when the
+// question about it is answered "نعم", whatever its greyed field holds. A
+// refused text is told, and the keyboard goes to its field to mend it.
+std::optional<qismator::EstateAmounts> TFm::readAmounts() {
+    const std::string bequest = rd3->isChecked() ? Edit2->text().toStdString() : std::string("0");
+    const qismator::EstateAmountsReading reading =
+        qismator::readEstateAmounts(Edit1->text().toStdString(), Edit3->text().toStdString(), bequest);
+    if (reading.amounts) return reading.amounts;
+    toolkit::showMessage(this, toolkit::fromUtf8(reading.message));
+    QLineEdit* refused = reading.refused == qismator::AmountField::debts     ? Edit3
+                         : reading.refused == qismator::AmountField::bequest ? Edit2
+                                                                             : Edit1;
+    refused->setFocus(Qt::OtherFocusReason);
+    refused->selectAll();
+    return std::nullopt;
 }
 
 // A bequest is paid beyond one third of what the debts leave only when the
-// heirs consent to the excess; the user is asked only when that is so.
+// heirs consent to the excess; the user is asked only when that is so, and
+// never when the debts leave nothing to pay it from.
 bool TFm::heirsConsentToTheExcess(const qismator::EstateAmounts& amounts) {
     if (qismator::settle(amounts, false).bequest != qismator::BequestOutcome::thirdPaid) return false;
     return toolkit::askYesNo(this, toolkit::fromUtf8(qismator::kBequestConsentQuestion));

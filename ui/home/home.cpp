@@ -203,7 +203,7 @@ void TFm::createAmountsAndCommands() {
     Label7->setBuddy(Edit3);
     Label7->setEnabled(false);
 
-    Label3 = label("Label3", QStringLiteral("هل للميت وصية لغير ورثته لم تتجاوز الثلث ؟"), 32, 213, 195, 16);
+    Label3 = label("Label3", QStringLiteral("هل للميت وصية لغير ورثته ؟"), 32, 213, 195, 16);
     RadioGroup3 = yesNoGroup("RadioGroup3", 145, 245, rd3, "rd3", rd4, "rd4");
     Label4 = label("Label4", QStringLiteral("مقدار الوصية"), 180, 341, 59, 16);
     Label4->setEnabled(false);
@@ -213,9 +213,11 @@ void TFm::createAmountsAndCommands() {
     restart = createBitButton(clientArea_, QStringLiteral("restart"), ButtonKind::retry,
                               QStringLiteral("إعادة الاختيار"));
     restart->setGeometry(16, 421, 199, 41);
-    BitBtn1 =
-        createBitButton(clientArea_, QStringLiteral("BitBtn1"), ButtonKind::ok, QStringLiteral("التقرير"));
+    BitBtn1 = createBitButton(clientArea_, QStringLiteral("BitBtn1"), ButtonKind::ok,
+                              withAccessKey(QStringLiteral("التقرير"), u'ت'));
     BitBtn1->setGeometry(16, 464, 199, 40);
+    // The window's default command: Enter on it or in an amount runs it.
+    BitBtn1->setDefault(true);
     Button1 = createNamed<QPushButton>(clientArea_, QStringLiteral("Button1"));
     Button1->setText(QStringLiteral("ينبغي أن تعلم"));
     Button1->setGeometry(16, 507, 199, 41);
@@ -250,11 +252,14 @@ void TFm::setKeyboardOrder() {
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
     BitBtn1->setFocus();  // the first in that order that is shown at start
+    showKeyboardFocusFromStart(this);
 }
 
 // The initial checks above run no handler, as nothing is connected yet.
 void TFm::connectHandlers() {
     connect(BitBtn1, &QPushButton::clicked, this, &TFm::BitBtn1Click);
+    for (QLineEdit* amount : {Edit1, Edit3, Edit2})
+        connect(amount, &QLineEdit::returnPressed, BitBtn1, &QPushButton::click);
     connect(restart, &QPushButton::clicked, this, &TFm::restartClick);
     connect(MenuItem4, &QAction::triggered, this, &TFm::restartClick);
     connect(Button1, &QPushButton::clicked, this, &TFm::Button1Click);
@@ -357,7 +362,10 @@ void TFm::akh1Change() {
 // the rows the user may still tick; where the user moved it stays while it
 // is open.
 void TFm::bintibnChange() {
-    if (!bintibn->isChecked()) return;
+    if (bintibn->isChecked()) showGranddaughtersDialog();
+}
+
+void TFm::showGranddaughtersDialog() {
     if (f3->isHidden()) f3->move(clientArea_->mapToGlobal(QPoint(256, 464)));
     f3->showModeless();
 }

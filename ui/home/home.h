@@ -14,8 +14,10 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 #include "amounts.h"
+#include "heirs.h"
 #include "on_demand.h"
 
 class QAbstractButton;
@@ -123,7 +125,9 @@ private:
     void setKeyboardOrder();
     void connectHandlers();
     void setEstateAmountsEnabled(bool enabled);
-    void readAmounts();
+    void showGranddaughtersDialog();
+    bool granddaughtersGenerationAsked(const qismator::HeirSelection& heirs);
+    std::optional<qismator::EstateAmounts> readAmounts();
     bool heirsConsentToTheExcess(const qismator::EstateAmounts& amounts);
 
     static void clearThenDisable(std::initializer_list<QAbstractButton*> controls);
@@ -135,10 +139,4 @@ private:
     toolkit::OnDemand<TFraport> Fraport;
     toolkit::OnDemand<TForm1> Form1;
     toolkit::OnDemand<TForm4> Form4;
-
-    // The amounts the last report read, and whether the heirs consented to
-    // the part of its bequest above one third; a press whose amounts are
-    // refused keeps both.
-    qismator::EstateAmounts amounts_;
-    bool heirsConsent_ = false;
 };

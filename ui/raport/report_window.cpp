@@ -8,11 +8,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "controls.h"
@@ -35,18 +37,21 @@ TFraport::TFraport(QWidget* parent) : QDialog(parent) {
     pages = new QTabWidget(this);
     pages->setObjectName("pages");
     pages->setGeometry(0, 0, 800, 512);
-    pages->addTab(createTablePage(), fromUtf8(report_texts::tableTab));
-    pages->addTab(createSolutionPage(), fromUtf8(report_texts::solutionTab));
+    pages->addTab(createTablePage(), toolkit::withAccessKey(fromUtf8(report_texts::tableTab), u'ج'));
+    pages->addTab(createSolutionPage(), toolkit::withAccessKey(fromUtf8(report_texts::solutionTab), u'ح'));
+    // Tab reaches the tabs, and the arrows then turn the pages.
+    pages->tabBar()->setFocusPolicy(Qt::TabFocus);
 
     BitBtn1 = toolkit::createBitButton(this, QStringLiteral("BitBtn1"), toolkit::ButtonKind::close,
                                        fromUtf8(report_texts::close));
     BitBtn1->setGeometry(24, 526, 104, 35);
-    Button1 = button("Button1", report_texts::saveText, 144, 105);
+    Button1 = button("Button1", report_texts::saveText, u'م', 144, 105);
     connect(Button1, &QPushButton::clicked, this, &TFraport::Button1Click);
-    pdfButton = button("pdfButton", report_texts::savePdf, 264, 125);
+    pdfButton = button("pdfButton", report_texts::savePdf, u'ب', 264, 125);
     connect(pdfButton, &QPushButton::clicked, this, &TFraport::pdfButtonClick);
-    printButton = button("printButton", report_texts::print, 404, 105);
+    printButton = button("printButton", report_texts::print, u'ط', 404, 105);
     connect(printButton, &QPushButton::clicked, this, &TFraport::printButtonClick);
+    toolkit::showKeyboardFocusFromStart(this);
 
     FormCreate();
 }
@@ -64,6 +69,8 @@ QWidget* TFraport::createTablePage() {
     gr->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     gr->horizontalHeader()->setHighlightSections(false);
     gr->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the commands; the arrows move among its cells.
+    gr->setTabKeyNavigation(false);
 
     amounts = new QLabel(page);
     amounts->setObjectName("amounts");
@@ -93,8 +100,8 @@ QWidget* TFraport::createSolutionPage() {
     return solution;
 }
 
-QPushButton* TFraport::button(const char* name, std::string_view caption, int x, int width) {
-    auto* made = new QPushButton(fromUtf8(caption), this);
+QPushButton* TFraport::button(const char* name, std::string_view caption, QChar accessKey, int x, int width) {
+    auto* made = new QPushButton(toolkit::withAccessKey(fromUtf8(caption), accessKey), this);
     made->setObjectName(name);
     made->setGeometry(x, 526, width, 35);
     return made;
@@ -119,6 +126,11 @@ void TFraport::setReport(const ReportContents& report) {
             gr->setItem(r, c, item);
         }
     }
+    // Rows without money, where no amount is divided or the debts take it
+    // all, show no money column.
+    gr->setColumnHidden(3, std::none_of(rows.begin(), rows.end(), [](const qismator::ReportRow& row) {
+                            return row.money.has_value();
+                        }));
 
     QStringList lines;
     for (const qismator::AmountLine& line : report.amounts) lines << QString::fromStdString(line.text());

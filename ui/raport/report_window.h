@@ -48,7 +48,7 @@ private:
     void FormCreate();
     QWidget* createTablePage();
     QWidget* createSolutionPage();
-    QPushButton* button(const char* name, std::string_view caption, int x, int width);
+    QPushButton* button(const char* name, std::string_view caption, QChar accessKey, int x, int width);
     QFileDialog* saveDialog(QFileDialog*& dialog, const char* name, const QString& filter,
                             const QString& offeredName);
     void save(const QString& path, const QByteArray& bytes);

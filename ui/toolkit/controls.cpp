@@ -15,6 +15,14 @@ namespace toolkit {
 
 void setName(QWidget* control, const QString& name) { control->setObjectName(name); }
 
+QString withAccessKey(const QString& caption, QChar letter) {
+    QString text = caption;
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    const qsizetype at = text.indexOf(letter);
+    if (at >= 0) text.insert(at, QLatin1Char('&'));
+    return text;
+}
+
 namespace {
 
 // The Arabic-Indic digits (U+0660..U+0669) and their Persian forms
@@ -74,7 +82,7 @@ protected:
         const QRect content = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         const QSize glyph = iconSize();
         constexpr int kSpacing = 4;
-        const int textWidth = fontMetrics().horizontalAdvance(text());
+        const int textWidth = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
         const int left = content.x() + (content.width() - glyph.width() - kSpacing - textWidth) / 2;
         const int glyphTop = content.y() + (content.height() - glyph.height()) / 2;
         QRect glyphRect(left, glyphTop, glyph.width(), glyph.height());
@@ -86,6 +94,14 @@ protected:
         icon().paint(&painter, glyphRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
         painter.drawItemText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
                              QPalette::ButtonText);
+
+        // The focus ring, as the style draws it on its own buttons.
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
     }
 };
 

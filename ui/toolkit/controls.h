@@ -37,6 +37,11 @@ QSpinBox* createSpinEdit(QWidget* parent, const QString& name, const QString& sp
 enum class ButtonKind { ok, retry, close };
 QPushButton* createBitButton(QWidget* parent, const QString& name, ButtonKind kind, const QString& caption);
 
+// The caption with an access key: Alt with the letter given, the first of
+// its kind in the caption, presses the control, and the letter is shown
+// underlined. The caption reads as it did.
+QString withAccessKey(const QString& caption, QChar letter);
+
 // Sizes the control to its text and puts its right edge at x = right.
 void placeByRightEdge(QWidget* control, int right, int y);
 

@@ -1,6 +1,7 @@
 #include "forms.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -19,6 +20,27 @@ void setBackground(QWidget* clientArea, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     clientArea->setPalette(palette);
     clientArea->setAutoFillBackground(true);
+}
+
+namespace {
+
+// Qt shows the focus ring once a key moved the keyboard, and forgets that
+// each time the window is shown; this says so again at every showing.
+class KeyboardFocusShown : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
+}  // namespace
+
+void showKeyboardFocusFromStart(QWidget* window) {
+    window->installEventFilter(new KeyboardFocusShown(window));
 }
 
 void centreOnScreen(QWidget* window) {

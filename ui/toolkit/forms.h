@@ -16,6 +16,10 @@ void useDialogFrameWithCloseBoxOnly(QWidget* window);
 // so the frame, menus and message boxes keep the platform's look).
 void setBackground(QWidget* clientArea, const QColor& colour);
 
+// The control that has the keyboard shows it from the start, as it does
+// after the first Tab: the focus ring is drawn before the user touches a key.
+void showKeyboardFocusFromStart(QWidget* window);
+
 // Places the window in the centre of the screen it is on.
 void centreOnScreen(QWidget* window);
 

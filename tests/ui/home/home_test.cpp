@@ -138,8 +138,7 @@ private slots:
         QTest::newRow("Label2") << QStringLiteral("Label2") << QStringLiteral("مقدار التركة");
         QTest::newRow("Label7") << QStringLiteral("Label7") << QStringLiteral("الديون ونفقات التجهيز");
         QTest::newRow("Edit3") << QStringLiteral("Edit3") << QStringLiteral("0");
-        QTest::newRow("Label3") << QStringLiteral("Label3")
-                                << QStringLiteral("هل للميت وصية لغير ورثته لم تتجاوز الثلث ؟");
+        QTest::newRow("Label3") << QStringLiteral("Label3") << QStringLiteral("هل للميت وصية لغير ورثته ؟");
         QTest::newRow("rd3") << QStringLiteral("rd3") << QStringLiteral("نعم");
         QTest::newRow("rd4") << QStringLiteral("rd4") << QStringLiteral("لا");
         QTest::newRow("Label4") << QStringLiteral("Label4") << QStringLiteral("مقدار الوصية");
@@ -274,6 +273,17 @@ private slots:
                                   kCounts.mid(0, 10) + kHeirs;
         QCOMPARE(window_test::tabOrder(home->Fm.get(), order), order);
         QCOMPARE(home->Fm->focusWidget(), home->Fm->BitBtn1);
+    }
+
+    // At start the keyboard is on the report button, and it shows: the
+    // button is drawn with the focus ring until Tab takes the keyboard on.
+    void reportButtonShowsTheKeyboardAtStart() {
+        QVERIFY(QTest::qWaitForWindowActive(home->Fm.get()));
+        QVERIFY(home->Fm->BitBtn1->hasFocus());
+        const QImage withFocus = home->Fm->BitBtn1->grab().toImage();
+        QTest::keyClick(home->Fm->BitBtn1, Qt::Key_Tab);
+        QVERIFY(!home->Fm->BitBtn1->hasFocus());
+        QVERIFY(home->Fm->BitBtn1->grab().toImage() != withFocus);
     }
 
     void initialState() {

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <functional>
 
 #include "amounts.h"
 #include "application.h"
@@ -27,17 +28,20 @@ std::unique_ptr<HomeWindows> home;
 using Table = QList<QStringList>;
 
 // Presses the report button and returns what the report window shows while
-// it is open (the table, the lines under it, the solution), and the
-// messages shown before it, in order. A yes/no question is answered by a
-// click on the button of that name ("yes" or "no"), or with Esc.
+// it is open (the table, whether its money column shows, the lines under
+// it, the solution), and the messages shown before it, in order. A yes/no
+// question is answered by a click on the button of that name ("yes" or
+// "no"), or with Esc.
 struct Press {
+    bool shown = false;  // the report window opened
     Table table;
+    bool moneyColumn = false;
     QStringList amounts;
     QStringList solution;
     QStringList messages;
 };
 
-Press pressReport(const QString& answer = "no") {
+Press whatTheReportShows(const std::function<void()>& ask, const QString& answer = "no") {
     Press press;
     ModalAnswerer answerer([&press, &answer](QWidget* modal) {
         if (modal->objectName() == "questionBox") {
@@ -49,6 +53,8 @@ Press pressReport(const QString& answer = "no") {
         }
         auto* grid = modal->findChild<QTableWidget*>("gr");
         if (!grid) return;
+        press.shown = true;
+        press.moneyColumn = !grid->isColumnHidden(3);
         for (int r = 0; r < grid->rowCount(); ++r) {
             QStringList row;
             for (int c = 0; c < grid->columnCount(); ++c) row << grid->item(r, c)->text();
@@ -59,25 +65,44 @@ Press pressReport(const QString& answer = "no") {
         const QString solution = modal->findChild<QTextEdit*>("solution")->toPlainText();
         if (!solution.isEmpty()) press.solution = solution.split('\n');
     });
-    clickOn(home->Fm->BitBtn1);
+    ask();
     for (const QString& seen : answerer.seen())
         if (seen.startsWith("message: ")) press.messages << seen.mid(9);
     return press;
 }
 
+Press pressReport(const QString& answer = "no") {
+    return whatTheReportShows([] { clickOn(home->Fm->BitBtn1); }, answer);
+}
+
+// Replaces the field's text as a user does: a click into it, Ctrl+A, then
+// the new text typed a character at a time (or Backspace for none).
+void typeInto(QLineEdit* field, const QString& text) {
+    clickOn(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Backspace);
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QCOMPARE(field->text(), text);
+}
+
+// Answers "نعم" to both questions and types the three amounts.
 void typeAmounts(const QString& estate, const QString& bequest = "0", const QString& debts = "0") {
     clickOn(home->Fm->rd1);
-    home->Fm->Edit1->setText(estate);
-    home->Fm->Edit3->setText(debts);
+    typeInto(home->Fm->Edit1, estate);
+    typeInto(home->Fm->Edit3, debts);
     clickOn(home->Fm->rd3);
-    home->Fm->Edit2->setText(bequest);
+    typeInto(home->Fm->Edit2, bequest);
 }
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
 const QString kUnreadable = text(qismator::kAmountUnreadable);
 const QString kBequestTooLarge = text(qismator::kBequestExceedsEstate);
+const QString kNegative = text(qismator::kAmountNegative);
 const QString kConsentQuestion = text(qismator::kBequestConsentQuestion);
+const QString kGranddaughtersGeneration = QStringLiteral(
+    "لم تحدد درجة بنت الابن: حدد هل هي بنت الابن أم بنت ابن الابن أم كلتاهما، ثم اطلب التقرير");
 
 }  // namespace
 
@@ -88,6 +113,7 @@ private slots:
     void init() {
         home = std::make_unique<HomeWindows>();
         home->Fm->show();
+        QVERIFY(QTest::qWaitForWindowActive(home->Fm.get()));
     }
 
     void cleanup() { home.reset(); }
@@ -182,16 +208,66 @@ private slots:
         QCOMPARE(press.table, (Table{{"الابن", "1", "1\\1", "600"}}));
     }
 
-    // A refused text keeps the amounts of the last good reading and the
-    // answer given about them: no question is asked again.
-    void refusedAmountsKeepTheConsent() {
+    // The heirs are asked about the excess only when the debts leave
+    // something to pay the bequest from.
+    void consentAskedOnlyWhenSomethingRemains_data() {
+        QTest::addColumn<QString>("debts");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QStringList>("bequestLines");
+        QTest::newRow("one left") << "999" << true << QStringList{"الوصية: 600", "الوصية المنفذة: 0 (1/3)"};
+        QTest::newRow("nothing left") << "1000" << false << QStringList{"الوصية: 600", "الوصية المنفذة: 0"};
+        QTest::newRow("debts above the estate")
+            << "1200" << false << QStringList{text(qismator::kDebtsNotCovered), "الوصية: 600"};
+    }
+    void consentAskedOnlyWhenSomethingRemains() {
+        QFETCH(QString, debts);
+        QFETCH(bool, asked);
+        QFETCH(QStringList, bequestLines);
         clickOn(home->Fm->ibn);
-        typeAmounts("1000", "600");
-        QCOMPARE(pressReport("yes").table.value(0).value(3), "400");
-        typeAmounts("abc", "600");
+        typeAmounts("1000", "600", debts);
         const Press press = pressReport("no");
+        QVERIFY(press.shown);
+        QCOMPARE(press.messages, asked ? QStringList{kConsentQuestion} : QStringList{});
+        QCOMPARE(press.amounts.mid(2, 2), bequestLines);
+        QCOMPARE(press.amounts.contains(text(qismator::kBequestThirdPaid)), asked);
+    }
+
+    // The report runs from the keyboard: Enter in any amount, as in a
+    // dialog whose default button is the report; Enter on the report
+    // button; Alt with the underlined letter of its caption.
+    void reportFromTheKeyboard_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("Enter in the estate") << "Edit1";
+        QTest::newRow("Enter in the debts") << "Edit3";
+        QTest::newRow("Enter in the bequest") << "Edit2";
+        QTest::newRow("Enter on the report button") << "BitBtn1";
+        QTest::newRow("Alt") << "Alt";
+    }
+    void reportFromTheKeyboard() {
+        QFETCH(QString, where);
+        clickOn(home->Fm->ibn);
+        typeAmounts("1000", "100", "400");
+        const Press press = whatTheReportShows([&where] {
+            if (where == "Alt") {
+                // The button is shown pressed for a moment, then clicked.
+                window_test::pressAltWith(home->Fm.get(), u'ت');
+                QVERIFY(home->Fm->BitBtn1->isDown());
+                QTRY_VERIFY(!home->Fm->BitBtn1->isDown());
+            } else
+                QTest::keyClick(home->Fm->findChild<QWidget*>(where), Qt::Key_Return);
+        });
+        QVERIFY(press.shown);
+        QCOMPARE(press.table, (Table{{"الابن", "1", "1\\1", "500"}}));
+    }
+
+    // Enter on a refused amount tells why and leaves the keyboard there.
+    void enterOnARefusedAmount() {
+        clickOn(home->Fm->ibn);
+        typeAmounts("1000", "0", "abc");
+        const Press press = whatTheReportShows([] { QTest::keyClick(home->Fm->Edit3, Qt::Key_Enter); });
+        QVERIFY(!press.shown);
         QCOMPARE(press.messages, QStringList{kUnreadable});
-        QCOMPARE(press.table.value(0).value(3), "400");
+        QCOMPARE(home->Fm->focusWidget(), home->Fm->Edit3);
     }
 
     // 7.5 and 2.5 go to the even neighbour.
@@ -202,14 +278,51 @@ private slots:
         QCOMPARE(pressReport().table, (Table{{"البنت", "1", "4\\3", "8"}, {"الأم", "1", "4\\1", "2"}}));
     }
 
-    // The amounts are read even after "no" disabled their edit.
-    void amountKeptWhenItsQuestionIsAnsweredNo() {
+    // "لا" to dividing the estate: no amount is read, whatever the greyed
+    // fields hold; the report gives the parts alone.
+    void noEstateToDivide_data() {
+        QTest::addColumn<QString>("estate");
+        QTest::addColumn<QString>("bequest");
+        QTest::newRow("amounts typed before") << "100"
+                                              << "30";
+        QTest::newRow("texts that would be refused") << "abc"
+                                                     << "-5";
+    }
+    void noEstateToDivide() {
+        QFETCH(QString, estate);
+        QFETCH(QString, bequest);
         clickOn(home->Fm->om);
         clickOn(home->Fm->bint);
-        typeAmounts("100");
+        typeAmounts(estate, bequest, "7");
         clickOn(home->Fm->rd2);
         QVERIFY(!home->Fm->Edit1->isEnabled());
-        QCOMPARE(pressReport().table.value(0).value(3), "75");
+        const Press press = pressReport();
+        QVERIFY(press.messages.isEmpty());
+        QCOMPARE(press.table, (Table{{"البنت", "1", "4\\3", ""}, {"الأم", "1", "4\\1", ""}}));
+        QVERIFY(!press.moneyColumn);
+        QCOMPARE(press.amounts, QStringList{});
+        QCOMPARE(press.solution.last(), "الأم: 1 من 4");
+    }
+
+    // "لا" to the bequest: there is none, whatever its greyed field holds,
+    // and no one is asked about it.
+    void noBequest_data() {
+        QTest::addColumn<QString>("bequest");
+        QTest::newRow("above a third") << "600";
+        QTest::newRow("above the estate") << "299986";
+        QTest::newRow("letters") << "abc";
+    }
+    void noBequest() {
+        QFETCH(QString, bequest);
+        clickOn(home->Fm->ibn);
+        typeAmounts("1000", bequest);
+        clickOn(home->Fm->rd4);
+        const Press press = pressReport("yes");
+        QVERIFY(press.messages.isEmpty());
+        QCOMPARE(press.table, (Table{{"الابن", "1", "1\\1", "1000"}}));
+        QVERIFY(press.moneyColumn);
+        QCOMPARE(press.amounts.mid(2, 3),
+                 (QStringList{"الوصية: 0", "الوصية المنفذة: 0", "الباقي للورثة: 1000"}));
     }
 
     // The father's sixth and the remainder make one row.
@@ -218,8 +331,8 @@ private slots:
         clickOn(home->Fm->ab2);
         QVERIFY(home->Fm->ab->isChecked());
         const Press press = pressReport();
-        QCOMPARE(press.table, (Table{{"البنت", "1", "6\\3", "0"}, {"الأب", "1", "6\\3", "0"}}));
-        QVERIFY(press.amounts.isEmpty());                 // no amount was given
+        QCOMPARE(press.table, (Table{{"البنت", "1", "6\\3", ""}, {"الأب", "1", "6\\3", ""}}));
+        QVERIFY(press.amounts.isEmpty());                 // no amount was asked for
         QCOMPARE(press.solution.last(), "الأب: 3 من 6");  // and the solution says no money
     }
 
@@ -245,36 +358,86 @@ private slots:
         QCOMPARE(pressReport().table, (Table{{"البنت", "1", "6\\3", "300"}, {"الأب", "1", "6\\3", "300"}}));
     }
 
-    // A refused amount is told, and the report still shows, its money from
-    // the amount the last good press read.
-    void refusedAmountsKeepThePreviousEstate_data() {
+    // A refused amount is told, and no report opens: the keyboard goes to
+    // the field to mend, and the next report reads the fields afresh.
+    void refusedAmountStopsTheReport_data() {
         QTest::addColumn<QString>("estate");
+        QTest::addColumn<QString>("debts");
         QTest::addColumn<QString>("bequest");
         QTest::addColumn<QString>("message");
-        QTest::newRow("decimal point") << "12.5"
-                                       << "0" << kUnreadable;
-        QTest::newRow("letters") << "abc"
-                                 << "0" << kUnreadable;
-        QTest::newRow("empty") << ""
-                               << "0" << kUnreadable;
+        QTest::addColumn<QString>("field");
+        QTest::newRow("letters in the estate") << "abc"
+                                               << "0"
+                                               << "0" << kUnreadable << "Edit1";
+        QTest::newRow("empty estate") << ""
+                                      << "0"
+                                      << "0" << kUnreadable << "Edit1";
+        QTest::newRow("letters in the debts") << "5000"
+                                              << "abc"
+                                              << "0" << kUnreadable << "Edit3";
+        QTest::newRow("empty debts") << "5000"
+                                     << ""
+                                     << "0" << kUnreadable << "Edit3";
+        QTest::newRow("negative debts") << "5000"
+                                        << "-5"
+                                        << "0" << kNegative << "Edit3";
+        QTest::newRow("letters in the bequest") << "5000"
+                                                << "0"
+                                                << "x1" << kUnreadable << "Edit2";
         QTest::newRow("bequest above the estate") << "100"
-                                                  << "300" << kBequestTooLarge;
+                                                  << "0"
+                                                  << "300" << kBequestTooLarge << "Edit2";
     }
 
-    void refusedAmountsKeepThePreviousEstate() {
+    void refusedAmountStopsTheReport() {
         QFETCH(QString, estate);
+        QFETCH(QString, debts);
         QFETCH(QString, bequest);
         QFETCH(QString, message);
+        QFETCH(QString, field);
         clickOn(home->Fm->om);
         clickOn(home->Fm->bint);
-        typeAmounts("40");
-        QCOMPARE(pressReport().table.value(0).value(3), "30");
+        typeAmounts("1000", "0", "100");
+        QCOMPARE(pressReport().table.value(0).value(3), "675");
 
-        typeAmounts(estate, bequest);
+        typeAmounts(estate, bequest, debts);
         const Press press = pressReport();
+        QVERIFY(!press.shown);
         QCOMPARE(press.messages.size(), 1);
         QISMATOR_COMPARE_TEXT(press.messages.first(), message);
-        QCOMPARE(press.table, (Table{{"البنت", "1", "4\\3", "30"}, {"الأم", "1", "4\\1", "10"}}));
+        auto* refused = home->Fm->findChild<QLineEdit*>(field);
+        // The keyboard is there as the window is active again.
+        QCOMPARE(home->Fm->focusWidget(), refused);
+        home->Fm->activateWindow();
+        QTRY_VERIFY(refused->hasFocus());
+        QCOMPARE(refused->selectedText(), refused->text());
+
+        typeAmounts("5000", "0", "200");
+        const Press mended = pressReport();
+        QCOMPARE(mended.table, (Table{{"البنت", "1", "4\\3", "3600"}, {"الأم", "1", "4\\1", "1200"}}));
+        QCOMPARE(mended.amounts.value(0), "التركة: 5000");
+    }
+
+    // The son's daughter ticked, f3 closed with no generation chosen: the
+    // report asks for the generation and shows f3 again; once it is chosen
+    // the report follows.
+    void granddaughtersGenerationAskedFirst() {
+        clickOn(home->Fm->zawj);
+        clickOn(home->Fm->bintibn);
+        QVERIFY(home->f3->isVisible());
+        clickOn(home->f3->Button1);
+        QVERIFY(home->f3->isHidden());
+
+        const Press asked = pressReport();
+        QVERIFY(!asked.shown);
+        QCOMPARE(asked.messages.size(), 1);
+        QISMATOR_COMPARE_TEXT(asked.messages.first(), kGranddaughtersGeneration);
+        QVERIFY(home->f3->isVisible());
+
+        clickOn(home->f3->bintibn1);
+        const Press press = pressReport();
+        QVERIFY(press.messages.isEmpty());
+        QCOMPARE(press.table, (Table{{"بنت الابن", "1", "4\\3", ""}, {"الزوج", "1", "4\\1", ""}}));
     }
 
     void arabicDigitsAreRead() {
@@ -329,7 +492,7 @@ private slots:
             clickOn(button);
         }
         Table shown = pressReport().table;
-        for (QStringList& row : shown) row.removeLast();  // the money of an estate of 0
+        for (QStringList& row : shown) row.removeLast();  // no money: no estate is divided
         QCOMPARE(shown, rows);
     }
 
@@ -338,7 +501,7 @@ private slots:
         clickOn(home->Fm->okht1);
         home->Fm->nokht1->setValue(4);
         const Table first = pressReport().table;
-        QCOMPARE(first, (Table{{"البنت", "1", "8\\4", "0"}, {"الأخت الشقيقة", "4", "8\\1", "0"}}));
+        QCOMPARE(first, (Table{{"البنت", "1", "8\\4", ""}, {"الأخت الشقيقة", "4", "8\\1", ""}}));
         QCOMPARE(pressReport().table, first);
     }
 };

@@ -61,15 +61,19 @@ private slots:
         QTest::addColumn<QString>("actual");
         QTest::addColumn<QString>("expected");
         TFraport window;
-        auto text = [&](const char* name) { return window.findChild<QAbstractButton*>(name)->text(); };
+        auto text = [&](const char* name) {
+            return window_test::shownText(window.findChild<QAbstractButton*>(name));
+        };
         QTest::newRow("caption") << window.windowTitle() << QStringLiteral("التقرير");
         QTest::newRow("close") << text("BitBtn1") << QStringLiteral("إغلاق");
         QTest::newRow("save") << text("Button1") << QStringLiteral("حفظ في ملف");
         QTest::newRow("PDF") << text("pdfButton") << QStringLiteral("حفظ بصيغة PDF");
         QTest::newRow("print") << text("printButton") << QStringLiteral("طباعة");
         auto* pages = window.findChild<QTabWidget*>("pages");
-        QTest::newRow("table tab") << pages->tabText(0) << QStringLiteral("الجدول");
-        QTest::newRow("solution tab") << pages->tabText(1) << QStringLiteral("الحل");
+        QTest::newRow("table tab") << window_test::withoutAccessKey(pages->tabText(0))
+                                   << QStringLiteral("الجدول");
+        QTest::newRow("solution tab")
+            << window_test::withoutAccessKey(pages->tabText(1)) << QStringLiteral("الحل");
         auto* grid = window.findChild<QTableWidget*>("gr");
         const QStringList headings = {QStringLiteral("الوريث"), QStringLiteral("عدد الورثة من جنس واحد"),
                                       QStringLiteral("عدد أسهم كل وريث"),
@@ -83,6 +87,63 @@ private slots:
         QFETCH(QString, actual);
         QFETCH(QString, expected);
         QISMATOR_COMPARE_TEXT(actual, expected);
+    }
+
+    // Tab goes round the tabs, the table and the commands: it leaves the
+    // table at once. At the window's opening the keyboard is on the tabs,
+    // and its ring shows there.
+    void keyboardGoesRoundTheWindow() {
+        window_->setReport(husbandAndTwoFullSisters());
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        auto* tabs = window_->findChild<QTabWidget*>("pages")->tabBar();
+        QVERIFY(tabs->hasFocus());
+        const QImage tabsWithFocus = tabs->grab().toImage();
+
+        QStringList stops;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(stops,
+                 (QStringList{"gr", "BitBtn1", "Button1", "pdfButton", "printButton", tabs->objectName()}));
+        QTest::keyClick(tabs, Qt::Key_Tab);
+        QVERIFY(tabs->grab().toImage() != tabsWithFocus);  // the ring went with the keyboard
+
+        // The arrows still move among the table's cells.
+        grid_->setCurrentCell(0, 0);
+        QTest::keyClick(grid_, Qt::Key_Down);
+        QCOMPARE(grid_->currentRow(), 1);
+        QTest::keyClick(grid_, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), tabs);
+    }
+
+    // Alt with a caption's underlined letter (an Arabic letter, as an
+    // Arabic keyboard gives it) turns to a tab or presses a command, which
+    // then opens its dialog.
+    void accessKeys_data() {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<int>("page");        // the tab it turns to, or -1
+        QTest::addColumn<QString>("opened");  // the dialog its command opens
+        QTest::newRow("table tab") << QChar(u'ج') << 0 << "";
+        QTest::newRow("solution tab") << QChar(u'ح') << 1 << "";
+        QTest::newRow("save") << QChar(u'م') << -1 << "SD";
+        QTest::newRow("PDF") << QChar(u'ب') << -1 << "SDpdf";
+        QTest::newRow("print") << QChar(u'ط') << -1 << "printPreview";
+    }
+    void accessKeys() {
+        QFETCH(QChar, letter);
+        QFETCH(int, page);
+        QFETCH(QString, opened);
+        auto* pages = window_->findChild<QTabWidget*>("pages");
+        pages->setCurrentIndex(page == 0 ? 1 : 0);  // not yet on the tab it turns to
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        window_test::ModalAnswerer answerer;
+        window_test::pressAltWith(window_, letter);
+        if (page >= 0) QCOMPARE(pages->currentIndex(), page);
+        // A command's key presses its button as a click would, shown briefly.
+        if (!opened.isEmpty()) QTRY_COMPARE(answerer.seen(), QStringList{opened});
     }
 
     void sizeAndFrame() {

@@ -6,8 +6,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 
 #include "application.h"
@@ -243,6 +246,50 @@ private slots:
         close->click();
         QVERIFY(window.isHidden());
         QVERIFY(!close->icon().isNull());
+    }
+
+    // A caption's access key: withAccessKey marks the letter asked for (and
+    // doubles an "&" of the caption); Alt with it presses the button.
+    void accessKeyOfACaption() {
+        QCOMPARE(toolkit::withAccessKey(QStringLiteral("حفظ في ملف"), u'م'), QStringLiteral("حفظ في &ملف"));
+        QCOMPARE(toolkit::withAccessKey(QStringLiteral("أ & ب"), u'ب'), QStringLiteral("أ && &ب"));
+        QCOMPARE(toolkit::withAccessKey(QStringLiteral("طباعة"), u'ز'), QStringLiteral("طباعة"));
+
+        QDialog window;
+        QPushButton* report =
+            toolkit::createBitButton(&window, "report", toolkit::ButtonKind::ok,
+                                     toolkit::withAccessKey(QStringLiteral("التقرير"), u'ت'));
+        QSignalSpy clicks(report, &QPushButton::clicked);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window_test::pressAltWith(&window, u'ت');
+        QTRY_COMPARE(clicks.count(), 1);
+    }
+
+    // Its underline keeps the Arabic word whole: the caption is drawn as
+    // without the key, and only a short line under the letter is added
+    // (Qt alone would shape the letter apart, cutting the word in two).
+    void accessKeyKeepsTheWordWhole() {
+        const auto draw = [](const QString& caption, int flags) {
+            QImage image(160, 40, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setLayoutDirection(Qt::RightToLeft);
+            QApplication::style()->drawItemText(&painter, image.rect(), Qt::AlignCenter | flags,
+                                                QApplication::palette(), true, caption, QPalette::ButtonText);
+            return image;
+        };
+        const QImage marked = draw(QStringLiteral("ال&تقرير"), Qt::TextShowMnemonic);
+        const QImage plain = draw(QStringLiteral("التقرير"), 0);
+        QRect changed;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (marked.pixel(x, y) != plain.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        const QFontMetrics metrics(QApplication::font());
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(changed.height() <= metrics.lineWidth() + 1, "only the underline is added");
+        QVERIFY2(changed.width() < metrics.horizontalAdvance(QStringLiteral("التقرير")) / 2,
+                 "under one letter");
     }
 
     void placement() {

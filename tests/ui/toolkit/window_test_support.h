@@ -34,12 +34,23 @@ inline QByteArray textMismatch(const QString& actual, const QString& expected) {
         .toUtf8();
 }
 
+// A caption as it reads: the "&" that marks an access key is not shown, and
+// "&&" shows as one "&".
+inline QString withoutAccessKey(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 // The text a control shows: a window's caption, a label's or a button's
 // text, an edit's contents.
 inline QString shownText(const QWidget* control) {
     if (control->isWindow()) return control->windowTitle();
     if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return withoutAccessKey(button->text());
     if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
     return QStringLiteral("<no text>");
 }
@@ -60,6 +71,12 @@ inline QPoint whereToClick(QWidget* control) {
 
 inline void clickOn(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton, {}, whereToClick(control));
+}
+
+// Alt with a letter, as a keyboard of the letter's script gives it (Qt
+// Test's keyClick takes Latin letters only).
+inline void pressAltWith(QWidget* target, QChar letter) {
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.unicode()), QString(letter), Qt::AltModifier);
 }
 
 // A double click as the windowing system gives it: press, release, press,
