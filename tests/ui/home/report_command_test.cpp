@@ -167,7 +167,8 @@ private slots:
 
     // A son, estate 1000, bequest 600: above a third, so the heirs are asked.
     // With their consent all 600 are paid and the son takes 400; without it,
-    // and when the question is dismissed with Esc, one third is paid.
+    // and when the question is dismissed with Esc, one third is paid,
+    // rounded down to the unit.
     void bequestAboveAThird_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("son");
@@ -177,8 +178,8 @@ private slots:
                                  << QStringList{"الوصية المنفذة: 600",
                                                 text(qismator::kBequestExcessConsented),
                                                 "الباقي للورثة: 400"};
-        const QStringList third = {"الوصية المنفذة: 333 (1000/3)", text(qismator::kBequestThirdPaid),
-                                   "الباقي للورثة: 667 (2000/3)"};
+        const QStringList third = {"الوصية المنفذة: 333", text(qismator::kBequestThirdPaid),
+                                   "الباقي للورثة: 667"};
         QTest::newRow("no consent") << "no"
                                     << "667" << third;
         QTest::newRow("Esc") << "Esc"
@@ -214,7 +215,8 @@ private slots:
         QTest::addColumn<QString>("debts");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<QStringList>("bequestLines");
-        QTest::newRow("one left") << "999" << true << QStringList{"الوصية: 600", "الوصية المنفذة: 0 (1/3)"};
+        // A third of the one unit left, rounded down to the unit, is none of it.
+        QTest::newRow("one left") << "999" << true << QStringList{"الوصية: 600", "الوصية المنفذة: 0"};
         QTest::newRow("nothing left") << "1000" << false << QStringList{"الوصية: 600", "الوصية المنفذة: 0"};
         QTest::newRow("debts above the estate")
             << "1200" << false << QStringList{text(qismator::kDebtsNotCovered), "الوصية: 600"};
@@ -371,13 +373,17 @@ private slots:
                                                << "0" << kUnreadable << "Edit1";
         QTest::newRow("empty estate") << ""
                                       << "0"
-                                      << "0" << kUnreadable << "Edit1";
+                                      << "0" << text(qismator::kAmountEmpty) << "Edit1";
+        QTest::newRow("a decimal in a currency without")
+            << "12.5"
+            << "0"
+            << "0" << text(qismator::kAmountWithDecimals) << "Edit1";
         QTest::newRow("letters in the debts") << "5000"
                                               << "abc"
                                               << "0" << kUnreadable << "Edit3";
         QTest::newRow("empty debts") << "5000"
                                      << ""
-                                     << "0" << kUnreadable << "Edit3";
+                                     << "0" << text(qismator::kAmountEmpty) << "Edit3";
         QTest::newRow("negative debts") << "5000"
                                         << "-5"
                                         << "0" << kNegative << "Edit3";
