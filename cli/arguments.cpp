@@ -71,6 +71,8 @@ private:
             debtsText_ = valueOnce(name, inlineValue);
         } else if (name == "--bequest") {
             bequestText_ = valueOnce(name, inlineValue);
+        } else if (name == "--decimals") {
+            readDecimals(valueOnce(name, inlineValue));
         } else if (name == "--bequest-consent") {
             if (inlineValue) refuse(quoted(arg) + ": --bequest-consent takes no value");
             once(name);
@@ -106,6 +108,14 @@ private:
 
     void once(std::string_view option) {
         if (!optionsGiven_.insert(option).second) refuse(std::string(option) + " is given twice");
+    }
+
+    // --decimals N: the currency's decimals, by which the amounts are read.
+    void readDecimals(std::string_view text) {
+        if (text == "0" || text == "2" || text == "3")
+            decimals_ = text[0] - '0';
+        else
+            refuse("--decimals " + quoted(text) + ": a currency has 0, 2 or 3 decimals");
     }
 
     // --count NAME=N: a count control without its heir.
@@ -196,7 +206,8 @@ private:
 
     // The three amounts; a refusal names the option whose text was refused.
     EstateAmounts amountsGiven() const {
-        const EstateAmountsReading reading = readEstateAmounts(estateText_, debtsText_, bequestText_);
+        const EstateAmountsReading reading =
+            readEstateAmounts(estateText_, debtsText_, bequestText_, decimals_);
         if (reading.amounts) return *reading.amounts;
         std::string option = "--estate " + quoted(estateText_);
         if (reading.refused == AmountField::debts) option = "--debts " + quoted(debtsText_);
@@ -210,6 +221,7 @@ private:
     std::string_view estateText_ = "0";
     std::string_view debtsText_ = "0";
     std::string_view bequestText_ = "0";
+    int decimals_ = 0;
     std::set<std::string_view> optionsGiven_, keysGiven_, countsGiven_;
     const HeirKeyInfo* residuary_ = nullptr;
     const HeirKeyInfo* generation_ = nullptr;

@@ -22,7 +22,7 @@ namespace qismator::cli {
 
 struct CalculatorRequest {
     HeirSelection heirs;
-    EstateAmounts amounts;                  // the estate, the debts and the bequest
+    EstateAmounts amounts;                  // the three amounts and the currency's decimals
     bool bequestConsent = false;            // the heirs allow a bequest above one third
     bool json = false;                      // print one JSON object instead of the report text
     bool explain = false;                   // print the worked solution after the report

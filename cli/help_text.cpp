@@ -7,8 +7,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     R"(Usage: qismator-calc [--estate TEXT] [--debts TEXT] [--bequest TEXT]
-                     [--bequest-consent] [--json] [--explain] [--export FILE]
-                     [--count NAME=N]... KEY[=N]...
+                     [--decimals N] [--bequest-consent] [--json] [--explain]
+                     [--export FILE] [--count NAME=N]... KEY[=N]...
 
 Divides an estate among the heirs named by their keys, under the rules of
 Islamic inheritance law, and prints the report: for each kind of heir who
@@ -18,10 +18,12 @@ follow that say where the estate goes: the estate, the debts, the bequest
 asked and paid, the net for the heirs, the total of the money column, the
 difference that rounding makes, and what no listed heir receives. Amounts are
 exact; a fraction is shown rounded with the exact value after it, as in
-333 (1000/3).
+333 (1000/3). Where the rounded money does not add up to what the heirs
+divide, more lines say what each one is paid so that it does.
 
 The debts and funeral costs are paid first, then the bequest, up to one third
-of what the debts leave, and the heirs divide the rest.
+of what the debts leave (rounded down to the currency's unit), and the heirs
+divide the rest.
 
   KEY             turns an heir on; the heirs are taken as given, none is
                   cleared because another excludes him
@@ -29,11 +31,16 @@ of what the debts leave, and the heirs divide the rest.
   --count NAME=N  sets a count without turning its heir on; brothers and
                   sisters so given are excluded heirs who still reduce the
                   mother to a sixth
-  --estate TEXT   the amount of the estate, a whole number (default 0)
+  --estate TEXT   the amount of the estate (default 0): digits Western or
+                  Arabic, thousands separators "," or "٬" in groups of three,
+                  a decimal point "." or "٫" with at most the currency's
+                  decimals; at most 999,999,999,999,999
   --debts TEXT    the debts and funeral costs (default 0); above the estate,
                   the heirs keep their parts and get no money
   --bequest TEXT  the amount of a bequest to non-heirs (default 0), at most
                   the estate
+  --decimals N    the currency's decimals: 0 (the default), 2 or 3; money is
+                  then shown and paid in hundredths or thousandths
   --bequest-consent
                   the heirs consent to a bequest above one third: it is paid
                   as far as the debts leave; without this, one third is paid

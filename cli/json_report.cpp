@@ -1,12 +1,27 @@
 #include "json_report.h"
 
+#include "money.h"
 #include "solution_text.h"
 
 namespace qismator::cli {
 namespace {
 
-nlohmann::ordered_json amount(const Fraction& value) {
-    return {{"exact", value.text()}, {"rounded", value.rounded()}};
+// Money of minor units: with no decimals a whole number, as it always was;
+// with decimals a text with exactly that many ("285.71"), so that no reader
+// loses a unit to floating point.
+nlohmann::ordered_json money(std::int64_t units, int decimals) {
+    if (decimals == 0) return units;
+    return moneyText(units, decimals);
+}
+
+nlohmann::ordered_json moneyOrNull(const std::optional<std::int64_t>& units, int decimals) {
+    return units ? money(*units, decimals) : nullptr;
+}
+
+// An amount of the lines below the rows: exact ("2000/3", "999.99"), and
+// rounded as the money is.
+nlohmann::ordered_json amount(const Fraction& units, int decimals) {
+    return {{"exact", exactMoneyText(units, decimals)}, {"rounded", money(units.rounded(), decimals)}};
 }
 
 // A number, or null when there is none.
@@ -51,30 +66,48 @@ nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& 
     nlohmann::ordered_json shares = nlohmann::ordered_json::object();
     for (int k = 0; k < kSlotCount; ++k) shares[std::string(kSlotNames[k])] = state.share[k];
 
+    const Settlement& s = amounts.settlement;
+    const int d = s.decimals;
+    const Payments& paid = amounts.payments;
     nlohmann::ordered_json rowList = nlohmann::ordered_json::array();
-    for (const ReportRow& row : rows)
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const ReportRow& row = rows[r];
+        nlohmann::ordered_json persons = nullptr;
+        if (row.money) {
+            persons = nlohmann::ordered_json::array();
+            for (std::int64_t payment : paid.rows[r]) persons.push_back(money(payment, d));
+        }
         rowList.push_back({{"label", row.label},
                            {"count", row.count},
                            {"parts", row.partsText()},
-                           {"money", row.money ? nlohmann::ordered_json(*row.money) : nullptr}});
+                           {"money", moneyOrNull(row.money, d)},
+                           {"paid", std::move(persons)}});
+    }
 
-    const Settlement& s = amounts.settlement;
     nlohmann::ordered_json amountList;
-    amountList["estate"] = amount(s.estate);
-    amountList["debts"] = amount(s.debts);
-    amountList["bequest_asked"] = amount(s.bequestAsked);
-    amountList["bequest_paid"] = amount(s.bequestPaid);
-    amountList["net"] = amount(s.net);
-    amountList["total"] = amount(amounts.total);
-    amountList["rounding"] = amount(amounts.rounding);
-    amountList["unassigned"] = amount(amounts.unassigned);
+    amountList["estate"] = amount(s.estate, d);
+    amountList["debts"] = amount(s.debts, d);
+    amountList["bequest_asked"] = amount(s.bequestAsked, d);
+    amountList["bequest_paid"] = amount(s.bequestPaid, d);
+    amountList["net"] = amount(s.net, d);
+    amountList["total"] = amount(amounts.total, d);
+    amountList["rounding"] = amount(amounts.rounding, d);
+    amountList["unassigned"] = amount(amounts.unassigned, d);
+
+    nlohmann::ordered_json payments;
+    payments["debts"] = money(paid.debts, d);
+    payments["bequest"] = money(paid.bequest, d);
+    payments["heirs"] = money(paid.heirs, d);
+    payments["unassigned"] = money(paid.unassigned, d);
 
     nlohmann::ordered_json report;
     report["base"] = state.base;
     report["shares"] = std::move(shares);
-    report["estate"] = s.net.rounded();
+    report["estate"] = money(s.net, d);
+    report["decimals"] = d;
     report["rows"] = std::move(rowList);
     report["amounts"] = std::move(amountList);
+    report["payments"] = std::move(payments);
     return report;
 }
 

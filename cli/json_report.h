@@ -1,16 +1,23 @@
 // The result of a calculation as one JSON object, for scripts:
 //
 //   {"base": 7, "shares": {"bint": 0, ..., "zawj": 3, ...}, "estate": 1000,
-//    "rows": [{"label": "الزوج", "count": 1, "parts": "7\\3", "money": 429}, ...],
+//    "decimals": 0,
+//    "rows": [{"label": "الزوج", "count": 1, "parts": "7\\3", "money": 429,
+//              "paid": [428]}, ...],
 //    "amounts": {"estate": {"exact": "1000", "rounded": 1000}, "debts": ...,
 //                "bequest_asked": ..., "bequest_paid": ..., "net": ...,
-//                "total": ..., "rounding": ..., "unassigned": ...}}
+//                "total": ..., "rounding": ..., "unassigned": ...},
+//    "payments": {"debts": 0, "bequest": 0, "heirs": 1000, "unassigned": 0}}
 //
 // "shares" holds all 24 share slots as the calculation leaves them, each the
 // parts of one member of the class out of "base"; "estate" is the amount
-// divided among the heirs (the net, rounded); "rows" are the report's rows,
-// with "money" null when the debts leave nothing; "amounts" are the lines
-// below the rows, each exact ("2000/3") and rounded as the money is.
+// divided among the heirs (the net); "decimals" the currency's; "rows" are
+// the report's rows, "money" each one's money rounded and "paid" what each
+// person of the row is paid, both null when the debts leave nothing;
+// "amounts" are the lines below the rows, each exact in whole units
+// ("2000/3") and rounded as the money is; "payments" what is paid out.
+// Money is a whole number with 0 decimals, and a text with exactly the
+// currency's decimals otherwise ("285.71").
 //
 // The worked solution, under "solution" beside them:
 //

@@ -19,13 +19,17 @@ namespace {
 constexpr std::string_view kProgram = "qismator-calc: ";
 
 // The report text, then, when any amount was given, a blank line and the
-// lines that say where the estate goes.
+// lines that say where the estate goes; then, where the money column does
+// not pay out exactly, another blank line and what is paid.
 std::string reportWithAmounts(const std::vector<ReportRow>& rows, const ReportAmounts& amounts,
                               const EstateAmounts& given) {
     std::string text = reportText(rows, "\n");
-    if (given == EstateAmounts{}) return text;
+    if (given.noAmount()) return text;
     text += "\n";
     for (const AmountLine& line : amountLines(amounts)) text += line.text() + "\n";
+    const std::vector<std::string> payments = paymentLines(amounts, rows);
+    if (!payments.empty()) text += "\n";
+    for (const std::string& line : payments) text += line + "\n";
     return text;
 }
 
@@ -75,8 +79,8 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
             text = reportWithAmounts(rows, amounts, request.amounts);
             if (request.explain) {
                 text += "\n";
-                for (const std::string& line :
-                     solutionLines(solve(request.heirs), settlement.moneyToDivide(), takenFirst(settlement)))
+                for (const std::string& line : solutionLines(solve(request.heirs), settlement.moneyToDivide(),
+                                                             takenFirst(settlement), settlement.decimals))
                     text += line + "\n";
             }
         }

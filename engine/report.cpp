@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "money.h"
 #include "report_order.h"
 
 namespace qismator {
@@ -25,14 +26,14 @@ std::int64_t moneyOf(Parts share, std::int64_t net, Parts base) {
 std::string ReportRow::partsText() const { return std::to_string(base) + "\\" + std::to_string(share); }
 
 std::array<std::string, 4> ReportRow::cells() const {
-    return {std::string(label), std::to_string(count), partsText(), money ? std::to_string(*money) : ""};
+    return {std::string(label), std::to_string(count), partsText(), money ? moneyText(*money, decimals) : ""};
 }
 
 namespace {
 
 // net: the amount divided, or none when there is nothing to divide.
 std::vector<ReportRow> rowsDividing(const HeirSelection& h, const ShareState& st,
-                                    const std::optional<Fraction>& net) {
+                                    const std::optional<Fraction>& net, int decimals) {
     std::vector<ReportRow> rows;
     // Only those who receive something get a row, in the fixed order.
     for (const ReportKind& kind : reportKinds()) {
@@ -40,7 +41,7 @@ std::vector<ReportRow> rowsDividing(const HeirSelection& h, const ShareState& st
         if (share <= 0) continue;
         std::optional<std::int64_t> money;
         if (net) money = moneyOf(share, *net, st.base);
-        rows.push_back({reportLabel(kind, h), countOf(kind, h), st.base, share, money});
+        rows.push_back({reportLabel(kind, h), countOf(kind, h), st.base, share, money, decimals, kind.key});
     }
     return rows;
 }
@@ -49,15 +50,15 @@ std::vector<ReportRow> rowsDividing(const HeirSelection& h, const ShareState& st
 
 std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st,
                                   const Settlement& settlement) {
-    return rowsDividing(h, st, settlement.moneyToDivide());
+    return rowsDividing(h, st, settlement.moneyToDivide(), settlement.decimals);
 }
 
 std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st, std::int64_t net) {
-    return rowsDividing(h, st, Fraction(net));
+    return rowsDividing(h, st, Fraction(net), 0);
 }
 
 std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st) {
-    return rowsDividing(h, st, std::nullopt);
+    return rowsDividing(h, st, std::nullopt, 0);
 }
 
 std::string reportText(const std::vector<ReportRow>& rows, std::string_view lineEnd) {

@@ -7,9 +7,11 @@
 //   label "الزوج",         count 1, parts "7\3", money 429   (3000 / 7 = 428.57)
 //
 // Each heir's money is rounded by itself, so the amounts need not add up to
-// the estate exactly (here 1001); the lines below the rows say by how much
-// (report_amounts.h). When the debts are more than the estate the rows keep
-// their parts and have no money.
+// the estate exactly (here 1001); the lines below the rows say by how much,
+// and what is paid out instead (report_amounts.h, payments.h). Money is
+// counted in the currency's minor unit: with 2 decimals the sisters' row
+// holds 28571 and shows 285.71. When the debts are more than the estate the
+// rows keep their parts and have no money.
 #pragma once
 
 #include <array>
@@ -27,11 +29,14 @@
 namespace qismator {
 
 struct ReportRow {
-    std::string_view label;             // the heir, in Arabic (one of the report's fixed labels)
-    int count;                          // how many heirs of this kind
-    Parts base;                         // the common base
-    Parts share;                        // the parts of each one of them, out of base
-    std::optional<std::int64_t> money;  // the money of each one of them; none when debts take all
+    std::string_view label;  // the heir, in Arabic (one of the report's fixed labels)
+    int count;               // how many heirs of this kind
+    Parts base;              // the common base
+    Parts share;             // the parts of each one of them, out of base
+    std::optional<std::int64_t>
+        money;                  // the money of each one of them, in minor units; none when debts take all
+    int decimals = 0;           // the currency's decimals, for showing the money
+    std::string_view key = {};  // the kind's key (report_order.h), for the grammar of the texts
 
     std::string partsText() const;             // "base\share", e.g. "7\3"
     std::array<std::string, 4> cells() const;  // the four columns as text; no money is an empty cell
@@ -41,15 +46,17 @@ struct ReportRow {
 extern const std::array<std::string_view, 4> kReportHeadings;
 
 // share * net / base, computed exactly and then rounded to the nearest whole
-// number, halves to the even neighbour.
+// number (of the minor unit the net is counted in), halves to the even
+// neighbour.
 std::int64_t moneyOf(Parts share, const Fraction& net, Parts base);
 std::int64_t moneyOf(Parts share, std::int64_t net, Parts base);
 
 // The rows of a calculation's final state, in the report's fixed order, with
-// the money of the settlement's net, or none when the debts leave nothing.
+// the money of the settlement's net in its currency, or none when the debts
+// leave nothing.
 std::vector<ReportRow> reportRows(const HeirSelection& heirs, const ShareState& state,
                                   const Settlement& settlement);
-// The same dividing a whole amount.
+// The same dividing an amount in whole units (a currency without decimals).
 std::vector<ReportRow> reportRows(const HeirSelection& heirs, const ShareState& state, std::int64_t net);
 // The rows with their parts alone, when no amount is divided.
 std::vector<ReportRow> reportRows(const HeirSelection& heirs, const ShareState& state);

@@ -14,6 +14,18 @@
 // the listed heirs, and a line says so:
 //
 //   ما بقي بلا وارث من المذكورين، ويصرف إلى ذوي الأرحام: 1350
+//
+// Then, where the money column does not pay out exactly, what is paid
+// (payments.h); for the four wives and their family:
+//
+//   ما يدفع فعلا، إذ المبالغ في الجدول مقربة:
+//   البنت: 198 لواحدة، و197 لكل من الباقيتين
+//   الأب: 148
+//   الأم: 148
+//   ولمن سواهم ما ذكر أعلاه
+//   مجموع ما يدفع، وهو الباقي للورثة تماما: 1000
+//
+// Amounts are in the currency's minor unit and shown with its decimals.
 #pragma once
 
 #include <optional>
@@ -22,6 +34,7 @@
 #include <vector>
 
 #include "fraction.h"
+#include "payments.h"
 #include "report.h"
 #include "settlement.h"
 
@@ -32,6 +45,7 @@ struct ReportAmounts {
     Fraction total;       // the money column: each row's money times its count
     Fraction unassigned;  // the part of the net that none of the listed heirs receives
     Fraction rounding;    // total + unassigned - net: what rounding each row's money added
+    Payments payments;    // what is paid out
 };
 
 // The totals of rows made from the settlement's net. With no money in the
@@ -41,7 +55,8 @@ ReportAmounts reportAmounts(const Settlement& settlement, const std::vector<Repo
 // One line below the rows: a labelled amount, or a sentence alone.
 struct AmountLine {
     std::string_view label;
-    std::optional<Fraction> amount;
+    std::optional<Fraction> amount;  // in the currency's minor unit
+    int decimals = 0;                // the currency's decimals
 
     std::string text() const;  // "label: amount", or the sentence
 };
@@ -52,8 +67,17 @@ struct AmountLine {
 // the unassigned part when they are not 0.
 std::vector<AmountLine> amountLines(const ReportAmounts& amounts);
 
-// The amount rounded as the money cells are, and the exact amount beside it
-// when they differ: "1000", "333 (1000/3)".
-std::string amountText(const Fraction& amount);
+// What is paid out, when it differs from what the lines above show: a
+// heading; a line for each row whose persons are not all paid the row's
+// money; a line for the distant kindred when they are not paid their part as
+// shown; a line that the others are paid as shown, when there are others;
+// and the total paid, the net. Empty when the money column and the
+// unassigned part pay out exactly, or when there is no money.
+std::vector<std::string> paymentLines(const ReportAmounts& amounts, const std::vector<ReportRow>& rows);
+
+// An amount of minor units rounded as the money cells are, with the
+// currency's decimals, and the exact amount in whole units beside it when
+// they differ: "1000", "333 (1000/3)", "333.33 (1000/3)".
+std::string amountText(const Fraction& amount, int decimals = 0);
 
 }  // namespace qismator

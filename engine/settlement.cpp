@@ -9,6 +9,7 @@ Settlement settle(const EstateAmounts& amounts, bool heirsConsent) {
     s.estate = amounts.estate;
     s.debts = amounts.debts;
     s.bequestAsked = amounts.bequest;
+    s.decimals = amounts.decimals;
 
     // Debts that take the whole estate, or more than it, leave nothing for
     // the bequest or the heirs: there is no third to pay, and no excess for
@@ -18,8 +19,10 @@ Settlement settle(const EstateAmounts& amounts, bool heirsConsent) {
         if (s.bequestAsked > 0) s.bequest = BequestOutcome::nothingLeft;
         return s;
     }
-    const Fraction afterDebts = s.estate - s.debts;
-    const Fraction third = afterDebts / 3;
+    const std::int64_t afterDebts = s.estate - s.debts;
+    // A third paid in whole units of the currency, rounded down: the bequest
+    // never passes its limit, and the heirs keep the fraction of a unit.
+    const std::int64_t third = afterDebts / 3;
     if (s.bequestAsked <= third) {
         s.bequestPaid = s.bequestAsked;
     } else if (heirsConsent) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "money.h"
 #include "report.h"
 #include "report_amounts.h"
 #include "solution_texts.h"
@@ -49,14 +50,14 @@ std::string aslLine(const Solution& s) {
 
 // net: what the heirs divide, or none when no money is to be said.
 std::string partsLine(const SolutionLine& line, Parts corrected, const std::optional<Fraction>& net,
-                      bool ofWhatTheHeirsDivide) {
+                      bool ofWhatTheHeirsDivide, int decimals) {
     if (line.perHead <= 0) return fill(text::nothingReceived, {heirName(line)});
     const bool female = femaleKind(line.key);
     std::string out = fill(text::lineParts, {heirName(line), number(line.parts), number(corrected)});
     if (line.count > 1)
         out += fill(female ? text::perHeadFeminine : text::perHeadMasculine, {number(line.perHead)});
     if (!net) return out;
-    const std::string money = number(moneyOf(line.perHead, *net, corrected));
+    const std::string money = moneyText(moneyOf(line.perHead, *net, corrected), decimals);
     const bool each = line.count > 1;
     std::string_view words;
     if (ofWhatTheHeirsDivide)
@@ -71,10 +72,11 @@ std::string partsLine(const SolutionLine& line, Parts corrected, const std::opti
 
 // The line that says what the heirs divide once the debts or the bequest
 // came out, or empty when nothing came out first.
-std::string dividedLine(const Fraction& net, TakenFirst taken) {
-    if (taken.debts && taken.bequest) return fill(text::dividedAfterDebtsAndBequest, {amountText(net)});
-    if (taken.debts) return fill(text::dividedAfterDebts, {amountText(net)});
-    if (taken.bequest) return fill(text::dividedAfterBequest, {amountText(net)});
+std::string dividedLine(const Fraction& net, TakenFirst taken, int decimals) {
+    const std::string amount = amountText(net, decimals);
+    if (taken.debts && taken.bequest) return fill(text::dividedAfterDebtsAndBequest, {amount});
+    if (taken.debts) return fill(text::dividedAfterDebts, {amount});
+    if (taken.bequest) return fill(text::dividedAfterBequest, {amount});
     return {};
 }
 
@@ -111,7 +113,7 @@ std::vector<std::string> solutionLines(const Solution& s, std::int64_t net) {
 }
 
 std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fraction>& divided,
-                                       TakenFirst taken) {
+                                       TakenFirst taken, int decimals) {
     // Money of nothing divided would read as if the heirs inherited nothing.
     const std::optional<Fraction> net = divided && *divided > 0 ? divided : std::nullopt;
     std::vector<std::string> out{std::string(text::heading), std::string(text::heirsHeading)};
@@ -143,11 +145,11 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
     else
         out.push_back(fill(text::noCorrection, {number(s.corrected)}));
 
-    const std::string divides = divided ? dividedLine(*divided, taken) : std::string();
+    const std::string divides = divided ? dividedLine(*divided, taken, decimals) : std::string();
     if (!divides.empty()) out.push_back(divides);
     out.push_back(std::string(text::partsHeading));
     for (const SolutionLine& line : s.heirs)
-        out.push_back(partsLine(line, s.corrected, net, !divides.empty()));
+        out.push_back(partsLine(line, s.corrected, net, !divides.empty(), decimals));
     if (const std::string_view note = namedCaseNote(s.namedCase); !note.empty())
         out.push_back(std::string(note));
     return out;

@@ -43,8 +43,10 @@ TakenFirst takenFirst(const Settlement& settlement);
 // or the debts took everything) the lines give parts only, with no money
 // words. When debts or a bequest came out first, a line says what the heirs
 // divide, and each person's money is said to be of that, not of the estate.
+// The net is in the currency's minor unit, and the money is shown with its
+// decimals.
 std::vector<std::string> solutionLines(const Solution& solution, const std::optional<Fraction>& net,
-                                       TakenFirst takenFirst = {});
+                                       TakenFirst takenFirst = {}, int decimals = 0);
 std::vector<std::string> solutionLines(const Solution& solution, std::int64_t net);
 
 // The Arabic name of a classical case, or empty.

@@ -18,6 +18,8 @@
 class StartupTest : public QObject {
     Q_OBJECT
 
+    window_test::IsolatedSettings settings_;
+
 private slots:
     void onlyTheMainWindowShowsAtStart() {
         createWindows();

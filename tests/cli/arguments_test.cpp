@@ -83,8 +83,14 @@ TEST(Arguments, AmountsAreTakenAsGiven) {
     EXPECT_EQ(accepted({"--estate", "1000", "--debts=100", "--bequest=250", "om"}).amounts,
               (EstateAmounts{1000, 100, 250}));
     EXPECT_EQ(accepted({"--estate", "٣٠٠"}).amounts, (EstateAmounts{300, 0, 0}));
-    EXPECT_EQ(accepted({"--estate", "2147483647", "--bequest", "2147483647"}).amounts,
-              (EstateAmounts{2147483647, 0, 2147483647}));
+    EXPECT_EQ(accepted({"--estate", "999999999999999", "--bequest", "2147483648"}).amounts,
+              (EstateAmounts{999999999999999, 0, 2147483648}));
+    // The decimals are the currency's, wherever they stand: the amounts are
+    // read by them once all the arguments are in.
+    EXPECT_EQ(accepted({"--estate", "١٬٠٠٠٫٥٠", "--debts", "0.5", "--decimals", "2"}).amounts,
+              (EstateAmounts{100050, 50, 0, 2}));
+    EXPECT_EQ(accepted({"--decimals=3", "--estate", "1.5"}).amounts, (EstateAmounts{1500, 0, 0, 3}));
+    EXPECT_EQ(accepted({"--decimals", "0", "--estate", "7"}).amounts, (EstateAmounts{7, 0, 0, 0}));
     // Debts above the estate are a fact to report, not a typing error.
     EXPECT_EQ(accepted({"--estate", "10", "--debts", "20"}).amounts, (EstateAmounts{10, 20, 0}));
 
@@ -147,9 +153,18 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"--frob"}, {"\"--frob\"", "unknown option"}},
         {{"--json=yes"}, {"\"--json=yes\""}},
         {{"--explain=no"}, {"\"--explain=no\""}},
-        {{"--estate", "12.5"}, {"--estate \"12.5\": " + unreadable}},
+        {{"--estate", "12.5"}, {"--estate \"12.5\": " + std::string(kAmountWithDecimals)}},
+        {{"--estate", "12.345", "--decimals", "2"}, {"--estate \"12.345\": " + std::string(kAmountBeyondTwoDecimals)}},
+        {{"--estate", "1,00"}, {"--estate \"1,00\": " + std::string(kAmountBadGrouping)}},
+        {{"--estate", ""}, {"--estate \"\": " + std::string(kAmountEmpty)}},
         {{"--estate", "abc", "--bequest", "xyz"}, {"--estate \"abc\": " + unreadable}},
-        {{"--estate", "2147483648"}, {"--estate \"2147483648\": " + unreadable}},
+        {{"--estate", "1000000000000000"}, {"--estate \"1000000000000000\": " + std::string(kAmountTooLarge)}},
+        {{"--debts", "1000000000000000", "--decimals=3"},
+         {"--debts \"1000000000000000\": " + std::string(kAmountTooLargeThreeDecimals), "999,999,999,999,999.999"}},
+        {{"--decimals", "1"}, {"--decimals \"1\"", "0, 2 or 3"}},
+        {{"--decimals", "02"}, {"--decimals \"02\"", "0, 2 or 3"}},
+        {{"--decimals"}, {"--decimals", "needs a value"}},
+        {{"--decimals", "2", "--decimals", "3"}, {"--decimals", "twice"}},
         {{"--estate", "-5"}, {"--estate \"-5\": " + std::string(kAmountNegative)}},
         {{"--estate", "100", "--bequest", "abc"}, {"--bequest \"abc\": " + unreadable}},
         {{"--estate", "100", "--bequest", "300"}, {"--bequest \"300\": " + std::string(kBequestExceedsEstate)}},
@@ -157,7 +172,7 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"zawj", "om", "zawja"}, {"\"zawj\"", "\"zawja\"", "husband and a wife"}},
         {{"zawja=5"}, {"\"zawja\"", "at most 4"}},
         {{"zawja", "--count", "nzawja=7"}, {"7 wives"}},
-        {{"--debts", "12.5"}, {"--debts \"12.5\": " + unreadable}},
+        {{"--debts", "12.5"}, {"--debts \"12.5\": " + std::string(kAmountWithDecimals)}},
         {{"--estate", "100", "--debts", "-1"}, {"--debts \"-1\": " + std::string(kAmountNegative)}},
         {{"--estate", "abc", "--debts", "-1"}, {"--estate \"abc\": " + unreadable}},
         {{"--debts", "1", "--debts", "2"}, {"--debts", "twice"}},

@@ -32,6 +32,18 @@ TEST(Export, WritesTheReportWithCrLfAndStillPrintsIt) {
     EXPECT_NE(r.out.find("مجموع ما يأخذه الورثة: 1001\n"), std::string::npos) << r.out;
 }
 
+TEST(Export, KeepsItsFormWithDecimalsAndPayments) {
+    // The rows alone, the money as the table shows it: no payment lines.
+    TempFolder folder;
+    const std::string path = folder.file("raport.txt");
+    const Outcome r = run({"zawj", "okht1=2", "--estate", "1000", "--decimals", "2", "--export", path});
+    EXPECT_EQ(r.status, kDone);
+    EXPECT_EQ(readBytes(path),
+              "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة\r\n"
+              "*  |  الأخت الشقيقة  |  2  |  7\\2  |  285.71\r\n"
+              "*  |  الزوج  |  1  |  7\\3  |  428.57\r\n");
+}
+
 // A failure exits 1 with one line naming the file and the system's reason,
 // and prints nothing that could pass for the result.
 TEST(Export, EveryKindOfTarget) {

@@ -34,7 +34,37 @@ TEST(Output, ReportTextWithLineFeeds) {
                          "الوصية المنفذة: 0\n"
                          "الباقي للورثة: 1000\n"
                          "مجموع ما يأخذه الورثة: 1001\n"
-                         "فرق التقريب: 1\n");
+                         "فرق التقريب: 1\n"
+                         "\n"
+                         "ما يدفع فعلا، إذ المبالغ في الجدول مقربة:\n"
+                         "الزوج: 428\n"
+                         "ولمن سواهم ما ذكر أعلاه\n"
+                         "مجموع ما يدفع، وهو الباقي للورثة تماما: 1000\n");
+}
+
+TEST(Output, AmountsInACurrencyWithDecimals) {
+    // Three sons and 10.00: 3.33 each in the money column, and one of them
+    // paid the halala that makes up the whole.
+    const Outcome r = run({"ibn=3", "--estate", "١٠٫٠٠", "--decimals", "2"});
+    EXPECT_EQ(r.status, kDone);
+    EXPECT_EQ(r.out, kHeadingLine +
+                         "\n"
+                         "*  |  الابن  |  3  |  3\\1  |  3.33\n"
+                         "\n"
+                         "التركة: 10.00\n"
+                         "الديون ونفقات التجهيز: 0.00\n"
+                         "الوصية: 0.00\n"
+                         "الوصية المنفذة: 0.00\n"
+                         "الباقي للورثة: 10.00\n"
+                         "مجموع ما يأخذه الورثة: 9.99\n"
+                         "فرق التقريب: -0.01\n"
+                         "\n"
+                         "ما يدفع فعلا، إذ المبالغ في الجدول مقربة:\n"
+                         "الابن: 3.34 لواحد، و3.33 لكل من الباقيين\n"
+                         "مجموع ما يدفع، وهو الباقي للورثة تماما: 10.00\n");
+    // The worked solution gives the money in the same unit.
+    EXPECT_TRUE(run({"ibn=3", "--estate", "10", "--decimals", "2", "--explain"})
+                    .out.ends_with("لكل واحد 1، ونصيب كل واحد من التركة 3.33\n"));
 }
 
 TEST(Output, ExplainPrintsTheWorkedSolutionAfterTheReport) {
@@ -68,13 +98,13 @@ TEST(Output, WithoutAmountsTheRowsAlone) {
 TEST(Output, ABequestAboveAThird) {
     const std::string kSonsRow = kHeadingLine + "\n*  |  الابن  |  1  |  1\\1  |  ";
     const std::string kGiven = "\n\nالتركة: 1000\nالديون ونفقات التجهيز: 0\nالوصية: 600\n";
+    // A third is paid rounded down to the unit; the son takes what is left.
     EXPECT_EQ(run({"ibn", "--estate", "1000", "--bequest", "600"}).out,
               kSonsRow + "667" + kGiven +
-                  "الوصية المنفذة: 333 (1000/3)\n"
+                  "الوصية المنفذة: 333\n"
                   "الوصية أكثر من ثلث ما بقي بعد الديون، ولم يجز الورثة الزيادة، فنفذ منها الثلث\n"
-                  "الباقي للورثة: 667 (2000/3)\n"
-                  "مجموع ما يأخذه الورثة: 667\n"
-                  "فرق التقريب: 0 (1/3)\n");
+                  "الباقي للورثة: 667\n"
+                  "مجموع ما يأخذه الورثة: 667\n");
     EXPECT_EQ(run({"ibn", "--estate", "1000", "--bequest", "600", "--bequest-consent"}).out,
               kSonsRow + "400" + kGiven +
                   "الوصية المنفذة: 600\n"
@@ -98,7 +128,8 @@ TEST(Output, DebtsAboveTheEstate) {
 
 TEST(Output, Json) {
     // Mother and one daughter: the return brings the base from 6 to 4; of an
-    // estate of 10 the daughter's 7.5 and the mother's 2.5 round to the even.
+    // estate of 10 the daughter's 7.5 and the mother's 2.5 round to the even, and are
+    // paid 8 and 2: the unit left goes to the first of equal remainders.
     const Outcome r = run({"--json", "om", "bint", "--estate", "10"});
     EXPECT_EQ(r.status, kDone);
     EXPECT_EQ(r.out, R"({
@@ -130,18 +161,25 @@ TEST(Output, Json) {
     "ibnam2": 0
   },
   "estate": 10,
+  "decimals": 0,
   "rows": [
     {
       "label": "البنت",
       "count": 1,
       "parts": "4\\3",
-      "money": 8
+      "money": 8,
+      "paid": [
+        8
+      ]
     },
     {
       "label": "الأم",
       "count": 1,
       "parts": "4\\1",
-      "money": 2
+      "money": 2,
+      "paid": [
+        2
+      ]
     }
   ],
   "amounts": {
@@ -177,6 +215,12 @@ TEST(Output, Json) {
       "exact": "0",
       "rounded": 0
     }
+  },
+  "payments": {
+    "debts": 0,
+    "bequest": 0,
+    "heirs": 10,
+    "unassigned": 0
   },
   "solution": {
     "asl": 6,
@@ -229,8 +273,10 @@ TEST(Output, JsonAmounts) {
         {{"zawj", "--estate", "2700"}, 2700,
          {{"total", "1350"}, {"rounding", "0"}, {"unassigned", "1350"}}},
         {{"ibn", "--estate", "1000", "--bequest", "600"}, 667,
-         {{"bequest_asked", "600"}, {"bequest_paid", "1000/3"}, {"net", "2000/3"}, {"total", "667"},
-          {"rounding", "1/3"}}},
+         {{"bequest_asked", "600"}, {"bequest_paid", "333"}, {"net", "667"}, {"total", "667"},
+          {"rounding", "0"}}},
+        {{"zawj", "--estate", "1001"}, 1001,
+         {{"total", "500"}, {"rounding", "-1/2"}, {"unassigned", "1001/2"}}},
         {{"ibn", "--estate", "1000", "--debts", "100", "--bequest", "600", "--bequest-consent"}, 300,
          {{"debts", "100"}, {"bequest_paid", "600"}, {"net", "300"}, {"total", "300"}}},
         {{"ibn", "--estate", "1000", "--debts", "1001", "--bequest", "600"}, 0,
@@ -256,6 +302,46 @@ TEST(Output, JsonRowsWithoutMoney) {
     const auto json = nlohmann::json::parse(run({"--json", "zawj", "--estate", "100", "--debts", "150"}).out);
     EXPECT_EQ(json["rows"][0]["parts"], "2\\1");
     EXPECT_TRUE(json["rows"][0]["money"].is_null());
+    EXPECT_TRUE(json["rows"][0]["paid"].is_null());
+    // The creditors take the whole estate.
+    EXPECT_EQ(json["payments"],
+              nlohmann::json::parse(R"({"debts": 100, "bequest": 0, "heirs": 0, "unassigned": 0})"));
+}
+
+// What each person is paid, and what is paid to whom: whole numbers without
+// decimals, texts with exactly the currency's decimals otherwise.
+TEST(Output, JsonPayments) {
+    const auto json = [](std::vector<std::string_view> args) {
+        args.push_back("--json");
+        return nlohmann::json::parse(run(args).out);
+    };
+    const auto sisters = json({"zawj", "okht1=2", "--estate", "1000"});
+    EXPECT_EQ(sisters["rows"][0]["money"], 286);
+    EXPECT_EQ(sisters["rows"][0]["paid"], nlohmann::json::parse("[286, 286]"));
+    EXPECT_EQ(sisters["rows"][1]["money"], 429);
+    EXPECT_EQ(sisters["rows"][1]["paid"], nlohmann::json::parse("[428]"));
+    EXPECT_EQ(sisters["payments"],
+              nlohmann::json::parse(R"({"debts": 0, "bequest": 0, "heirs": 1000, "unassigned": 0})"));
+
+    const auto halalas = json({"zawja=4", "bint=3", "ab", "om", "--estate", "1,000", "--debts", "0.01",
+                               "--bequest", "500", "--decimals", "2"});
+    EXPECT_EQ(halalas["decimals"], 2);
+    EXPECT_EQ(halalas["estate"], "666.66");
+    EXPECT_EQ(halalas["rows"][0]["label"], "البنت");
+    EXPECT_EQ(halalas["rows"][0]["money"], "131.69");
+    EXPECT_EQ(halalas["rows"][0]["paid"], nlohmann::json::parse(R"(["131.69", "131.69", "131.68"])"));
+    EXPECT_EQ(halalas["amounts"]["estate"],
+              nlohmann::json::parse(R"({"exact": "1000.00", "rounded": "1000.00"})"));
+    EXPECT_EQ(halalas["amounts"]["bequest_paid"]["rounded"], "333.33");
+    EXPECT_EQ(halalas["payments"],
+              nlohmann::json::parse(
+                  R"({"debts": "0.01", "bequest": "333.33", "heirs": "666.66", "unassigned": "0.00"})"));
+
+    const auto kindred = json({"zawj", "--estate", "1000.005", "--decimals", "3"});
+    EXPECT_EQ(kindred["amounts"]["unassigned"],
+              nlohmann::json::parse(R"({"exact": "200001/400", "rounded": "500.002"})"));
+    EXPECT_EQ(kindred["rows"][0]["paid"], nlohmann::json::parse(R"(["500.003"])"));
+    EXPECT_EQ(kindred["payments"]["unassigned"], "500.002");
 }
 
 TEST(Output, WorkedExamplesOfTheReturnAndTheIncrease) {

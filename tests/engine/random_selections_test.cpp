@@ -2,7 +2,8 @@
 // selections: a share of one member never goes negative, the result is in
 // lowest terms, and where anyone takes the rest of the estate the parts of
 // all heirs fill the base; the worked solution ends on the same numbers, and
-// names as excluding only the heir the law names.
+// names as excluding only the heir the law names; the payments add up to the
+// estate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "calcule.h"
 #include "case_text.h"
 #include "lawful_selection.h"
+#include "money.h"
+#include "payments.h"
 #include "report.h"
 #include "report_order.h"
 #include "solution.h"
@@ -37,6 +40,7 @@ public:
     }
 
     unsigned below(unsigned n) { return rng_() % n; }
+    std::uint64_t below64(std::uint64_t n) { return ((std::uint64_t{rng_()} << 32) | rng_()) % n; }
     bool oneIn(unsigned n) { return below(n) == 0; }
 
     // Mostly 1, often a few, sometimes anything the count controls allow.
@@ -265,6 +269,86 @@ TEST(RandomSelections, TheSolutionNamesWhomTheLawExcludes) {
             ASSERT_NE(excluder, solution.heirs.end());
             ASSERT_NE(excluder->status, HeirStatus::excluded);
             ASSERT_NE(excluder->status, HeirStatus::notChosen);
+        }
+    }
+}
+
+// Any amount that may be typed, in a currency of 0, 2 or 3 decimals: often
+// small, sometimes as large as allowed.
+EstateAmounts drawAmounts(Draw& draw) {
+    EstateAmounts a;
+    a.decimals = std::array{0, 2, 3}[draw.below(3)];
+    const std::uint64_t largest = (kLargestWholeAmount + 1) * unitsPerWhole(a.decimals) - 1;
+    const std::uint64_t limit =
+        std::array<std::uint64_t, 4>{1001, 1000000, largest, largest + 1}[draw.below(4)];
+    a.estate = static_cast<std::int64_t>(draw.oneIn(20) ? largest : draw.below64(limit));
+    if (draw.oneIn(3)) a.debts = static_cast<std::int64_t>(draw.below64(a.estate + 2));
+    if (draw.oneIn(2)) a.bequest = static_cast<std::int64_t>(draw.below64(a.estate + 1));
+    return a;
+}
+
+// One who is paid out of the net, with his exact money and his payment.
+struct Paid {
+    Fraction exact;
+    std::int64_t payment;
+};
+
+// The payments add up to the estate exactly; each is its exact money rounded
+// down or, for some, up by one unit; and those rounded up have remainders no
+// smaller than any rounded down, ties going to the first in the report's order.
+TEST(RandomSelections, PaymentsAddUpToTheEstate) {
+    Draw draw;
+    for (int i = 0; i < 20000; ++i) {
+        const HeirSelection h = lawfulSelection(draw.selection());
+        const EstateAmounts given = drawAmounts(draw);
+        const Settlement settlement = settle(given, draw.oneIn(2));
+        const std::vector<ReportRow> rows = reportRows(h, calcule(h), settlement);
+        const Payments p = payOut(settlement, rows);
+        const std::string shown = testing::selectionText(h) + ", estate " + std::to_string(given.estate) +
+                                  ", debts " + std::to_string(given.debts) + ", bequest " +
+                                  std::to_string(given.bequest) + ", decimals " +
+                                  std::to_string(given.decimals);
+        SCOPED_TRACE(shown);
+        ASSERT_EQ(p.debts + p.bequest + p.heirs + p.unassigned, given.estate);
+        ASSERT_EQ(p.rows.size(), rows.size());
+        if (!settlement.debtsCovered) continue;
+        ASSERT_EQ(p.bequest, settlement.bequestPaid);
+        ASSERT_LE(p.bequest, given.bequest);
+
+        std::vector<Paid> paid;
+        Parts assigned = 0, heirs = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            ASSERT_EQ(p.rows[r].size(), static_cast<std::size_t>(rows[r].count));
+            for (std::int64_t payment : p.rows[r]) {
+                paid.push_back(
+                    {Fraction(rows[r].share) * Fraction(settlement.net) / Fraction(rows[r].base), payment});
+                heirs += payment;
+            }
+            assigned += rows[r].share * rows[r].count;
+        }
+        const Parts base = rows.empty() ? 1 : rows.front().base;
+        paid.push_back({Fraction(settlement.net) * Fraction(base - assigned) / Fraction(base), p.unassigned});
+        ASSERT_EQ(heirs, p.heirs);
+
+        // The last rounded up and the first rounded down, by remainder.
+        const auto remainder = [](const Fraction& x) {
+            return x - Fraction(x.numerator() / x.denominator(), 1);
+        };
+        std::optional<std::size_t> lastUp, firstDown;
+        for (std::size_t k = 0; k < paid.size(); ++k) {
+            const Fraction down(paid[k].exact.numerator() / paid[k].exact.denominator(), 1);
+            const bool up = Fraction(paid[k].payment) != down;
+            ASSERT_TRUE(!up || (Fraction(paid[k].payment) == down + 1 && !paid[k].exact.isWhole()))
+                << "payee " << k;
+            const Fraction rest = remainder(paid[k].exact);
+            if (up && (!lastUp || rest <= remainder(paid[*lastUp].exact))) lastUp = k;
+            if (!up && (!firstDown || rest > remainder(paid[*firstDown].exact))) firstDown = k;
+        }
+        if (lastUp && firstDown) {
+            const Fraction upRest = remainder(paid[*lastUp].exact),
+                           downRest = remainder(paid[*firstDown].exact);
+            ASSERT_TRUE(upRest > downRest || (upRest == downRest && *lastUp < *firstDown))
+                << "payee " << *lastUp << " rounded up before payee " << *firstDown;
         }
     }
 }

@@ -123,9 +123,15 @@ TEST(ReportRows, MoneyOfTheNetAfterDebtsAndBequest) {
     const HeirSelection h = heirs("ibn bint");
     expectRows(reportRows(h, calcule(h), settle({1000, 100, 500}, false)),
                {{"الابن", 1, "3\\2", 400}, {"البنت", 1, "3\\1", 200}});
-    // A net of 2000/3: 4000/9 and 2000/9, each rounded by itself.
+    // A third of 1000 paid as 333 leaves 667: 444.67 and 222.33, each
+    // rounded by itself.
     expectRows(reportRows(h, calcule(h), settle({1000, 0, 600}, false)),
-               {{"الابن", 1, "3\\2", 444}, {"البنت", 1, "3\\1", 222}});
+               {{"الابن", 1, "3\\2", 445}, {"البنت", 1, "3\\1", 222}});
+    // In halalas the money is counted in them and shown with two decimals.
+    const std::vector<ReportRow> rows = reportRows(h, calcule(h), settle({100000, 0, 60000, 2}, false));
+    expectRows(rows, {{"الابن", 1, "3\\2", 44445}, {"البنت", 1, "3\\1", 22222}});
+    EXPECT_EQ(rows[0].cells()[3], "444.45");
+    EXPECT_EQ(rows[1].cells()[3], "222.22");
 }
 
 TEST(ReportRows, DebtsAboveTheEstateLeaveThePartsWithoutMoney) {

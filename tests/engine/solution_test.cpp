@@ -192,7 +192,7 @@ TEST(SolutionText, MoneyOfWhatTheHeirsDivide) {
     const Solution s = solve(heirs("zawj okht1 nokht1=2"));
     const auto linesFor = [&](EstateAmounts amounts) {
         const Settlement settlement = settle(amounts, false);
-        return solutionLines(s, settlement.moneyToDivide(), takenFirst(settlement));
+        return solutionLines(s, settlement.moneyToDivide(), takenFirst(settlement), settlement.decimals);
     };
     // The lines from the parts heading on.
     const auto tail = [](const std::vector<std::string>& lines, std::size_t from_end) {
@@ -213,8 +213,15 @@ TEST(SolutionText, MoneyOfWhatTheHeirsDivide) {
                                   "الأخت الشقيقة (2): 4 من 7، لكل واحدة 2، ونصيب كل واحدة من المقسوم بين "
                                   "الورثة 200",
                                   "الزوج: 3 من 7، ونصيبه من المقسوم بين الورثة 300"}));
-    EXPECT_EQ(tail(linesFor({.estate = 1000, .bequest = 400}), 4)[0],
-              "المقسوم بين الورثة بعد الوصية: 667 (2000/3)");
+    // A third of 1000 is paid rounded down to the unit, 333.
+    EXPECT_EQ(tail(linesFor({.estate = 1000, .bequest = 400}), 4)[0], "المقسوم بين الورثة بعد الوصية: 667");
+    // In halalas, with two decimals.
+    EXPECT_EQ(
+        tail(linesFor({.estate = 100000, .debts = 1, .decimals = 2}), 4),
+        (std::vector<std::string>{"المقسوم بين الورثة بعد الديون ونفقات التجهيز: 999.99", "السهام:",
+                                  "الأخت الشقيقة (2): 4 من 7، لكل واحدة 2، ونصيب كل واحدة من المقسوم بين "
+                                  "الورثة 285.71",
+                                  "الزوج: 3 من 7، ونصيبه من المقسوم بين الورثة 428.57"}));
     EXPECT_EQ(tail(linesFor({.estate = 1000, .debts = 100, .bequest = 100}), 4)[0],
               "المقسوم بين الورثة بعد الديون ونفقات التجهيز والوصية: 800");
     // The debts took everything: the heirs divide nothing, and no money is said.

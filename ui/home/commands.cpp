@@ -61,11 +61,14 @@ void TFm::BitBtn1Click() {
             report.rows = qismator::reportRows(heirs, state, settlement);
             // As the calculator does, a report with no amount at all keeps to
             // the parts: lines of zeros would say nothing.
-            if (*amounts != qismator::EstateAmounts{})
-                report.amounts = qismator::amountLines(qismator::reportAmounts(settlement, report.rows));
+            if (!amounts->noAmount()) {
+                const qismator::ReportAmounts totals = qismator::reportAmounts(settlement, report.rows);
+                report.amounts = qismator::amountLines(totals);
+                report.payments = qismator::paymentLines(totals, report.rows);
+            }
             // With no estate, or the debts above it, the solution gives parts only.
             report.solution = qismator::solutionLines(qismator::solve(heirs), settlement.moneyToDivide(),
-                                                      qismator::takenFirst(settlement));
+                                                      qismator::takenFirst(settlement), settlement.decimals);
         }
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kTooLargeMessage);
@@ -91,8 +94,8 @@ bool TFm::granddaughtersGenerationAsked(const qismator::HeirSelection& heirs) {
 // refused text is told, and the keyboard goes to its field to mend it.
 std::optional<qismator::EstateAmounts> TFm::readAmounts() {
     const std::string bequest = rd3->isChecked() ? Edit2->text().toStdString() : std::string("0");
-    const qismator::EstateAmountsReading reading =
-        qismator::readEstateAmounts(Edit1->text().toStdString(), Edit3->text().toStdString(), bequest);
+    const qismator::EstateAmountsReading reading = qismator::readEstateAmounts(
+        Edit1->text().toStdString(), Edit3->text().toStdString(), bequest, currencyDecimals());
     if (reading.amounts) return reading.amounts;
     toolkit::showMessage(this, toolkit::fromUtf8(reading.message));
     QLineEdit* refused = reading.refused == qismator::AmountField::debts     ? Edit3

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColor>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "forms.h"
 #include "heirs.h"
 #include "message_box.h"
+#include "settings.h"
 #include "utf8_text.h"
 
 using namespace toolkit;
@@ -33,6 +35,9 @@ namespace {
 // distant kindred, which the program does not divide.
 const QString kDistantKindredMessage = QStringLiteral(
     "في حال لم يكن للميت وارث من المذكورين  تقسم تركته على أولى الأرحام على ما هو مفصل في الكتابين");
+
+// Where the currency's decimals are remembered between runs.
+const QString kDecimalsSetting = QStringLiteral("currency/decimals");
 
 }  // namespace
 
@@ -209,6 +214,7 @@ void TFm::createAmountsAndCommands() {
     Label4->setEnabled(false);
     Edit2 = amountEdit("Edit2", 16, 336, 157);
     Label4->setBuddy(Edit2);
+    createCurrencyDecimals();
 
     restart = createBitButton(clientArea_, QStringLiteral("restart"), ButtonKind::retry,
                               QStringLiteral("إعادة الاختيار"));
@@ -225,6 +231,27 @@ void TFm::createAmountsAndCommands() {
         createBitButton(clientArea_, QStringLiteral("BitBtn2"), ButtonKind::close, QStringLiteral("إغلاق"));
     BitBtn2->setGeometry(16, 552, 199, 41);
 }
+
+// The amounts are written in the currency's unit, with as many decimals as
+// it has: 0 for whole dinars, 2 for riyals and halalas, 3 for dinars and
+// fils. The choice stays enabled whatever the questions say, as it belongs
+// to the user rather than to one problem, and is remembered between runs.
+void TFm::createCurrencyDecimals() {
+    Label8 = label("Label8", QStringLiteral("المنازل العشرية للعملة"), 104, 383, 135, 16);
+    ComboBox1 = createNamed<QComboBox>(clientArea_, QStringLiteral("ComboBox1"));
+    for (int decimals : {0, 2, 3}) ComboBox1->addItem(QString::number(decimals), decimals);
+    ComboBox1->setToolTip(QStringLiteral(
+        "كم رقما بعد الفاصلة العشرية في مقادير العملة: 0 لعملة لا تكتب كسورها، و2 لما يقسم مائة كالهللة "
+        "والقرش، و3 لما يقسم ألفا كالفلس"));
+    ComboBox1->setGeometry(16, 379, 57, 23);
+    Label8->setBuddy(ComboBox1);
+    // A value that is not one of the three, from an edited file, is 0.
+    ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findData(remembered(kDecimalsSetting, 0).toInt())));
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
+            [this] { remember(kDecimalsSetting, currencyDecimals()); });
+}
+
+int TFm::currencyDecimals() const { return ComboBox1->currentData().toInt(); }
 
 void TFm::createMenu() {
     setName(menuBar(), QStringLiteral("MainMenu1"));
@@ -243,12 +270,12 @@ void TFm::createMenu() {
 }
 
 void TFm::setKeyboardOrder() {
-    const QWidget* chain[] = {nbint,   nokht1, nokht2, nakh3,    BitBtn1,  nzawja,  njada,   rd1,     rd2,
-                              Edit1,   Edit3,  rd3,    rd4,      Edit2,    BitBtn2, restart, Button1, Nibn,
-                              nibnibn, nakh1,  nakh2,  nibnakh1, nibnakh2, nam1,    nibnam1, nam2,    nibnam2,
-                              ibn,     ibnibn, ab,     jad,      akh1,     akh2,    ibnakh1, ibnakh2, am1,
-                              ibnam1,  am2,    ibnam2, null1,    bint,     bintibn, ab2,     jad2,    om,
-                              jada,    okht1,  okht2,  zawj,     zawja,    akh3,    null2};
+    const QWidget* chain[] = {
+        nbint,    nokht1,   nokht2,  nakh3,     BitBtn1, nzawja,  njada,   rd1,    rd2,     Edit1,   Edit3,
+        rd3,      rd4,      Edit2,   ComboBox1, BitBtn2, restart, Button1, Nibn,   nibnibn, nakh1,   nakh2,
+        nibnakh1, nibnakh2, nam1,    nibnam1,   nam2,    nibnam2, ibn,     ibnibn, ab,      jad,     akh1,
+        akh2,     ibnakh1,  ibnakh2, am1,       ibnam1,  am2,     ibnam2,  null1,  bint,    bintibn, ab2,
+        jad2,     om,       jada,    okht1,     okht2,   zawj,    zawja,   akh3,   null2};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
     BitBtn1->setFocus();  // the first in that order that is shown at start

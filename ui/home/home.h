@@ -23,6 +23,7 @@
 class QAbstractButton;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -65,11 +66,13 @@ public:
     QSpinBox *nbint, *njada, *nokht1, *nokht2, *nzawja, *nakh3;
 
     // The amounts of the estate, of the debts and funeral costs and of the
-    // bequest, and the commands.
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label7;
+    // bequest, the currency's decimals they are written with (0, 2 or 3,
+    // remembered between runs), and the commands.
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label7, *Label8;
     QGroupBox *RadioGroup2, *RadioGroup3;
     QRadioButton *rd1, *rd2, *rd3, *rd4;
     QLineEdit *Edit1, *Edit2, *Edit3;
+    QComboBox* ComboBox1;
     QPushButton *restart, *BitBtn1, *Button1, *BitBtn2;
 
     QMenu* MenuItem1;
@@ -117,6 +120,7 @@ private:
     QGroupBox* yesNoGroup(const char* name, int x, int y, QRadioButton*& yes, const char* yesName,
                           QRadioButton*& no, const char* noName);
     QLineEdit* amountEdit(const char* name, int x, int y, int width);
+    void createCurrencyDecimals();
 
     void createResiduaryColumn();
     void createFixedShareColumn();
@@ -129,6 +133,7 @@ private:
     bool granddaughtersGenerationAsked(const qismator::HeirSelection& heirs);
     std::optional<qismator::EstateAmounts> readAmounts();
     bool heirsConsentToTheExcess(const qismator::EstateAmounts& amounts);
+    int currencyDecimals() const;
 
     static void clearThenDisable(std::initializer_list<QAbstractButton*> controls);
     static void disableThenClear(QAbstractButton* control);

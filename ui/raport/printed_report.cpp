@@ -80,6 +80,11 @@ QString reportHtml(const ReportContents& report, const QDate& date, const std::v
     html += table(report.rows, breaks);
     for (auto line = belowTable; line != amounts.end(); ++line)
         html += paragraph(QString::fromStdString(line->text()));
+    // What is paid, set apart from the totals by a space above its heading.
+    for (std::size_t i = 0; i < report.payments.size(); ++i) {
+        const QString text = QString::fromStdString(report.payments[i]).toHtmlEscaped();
+        html += i == 0 ? QStringLiteral("<p class=\"payments\">%1</p>").arg(text) : paragraph(text);
+    }
 
     for (const std::string& step : report.solution) {
         if (step == qismator::solution_texts::heading)
@@ -106,7 +111,8 @@ std::unique_ptr<QTextDocument> documentOf(const ReportContents& report, const QD
     // and room only between the parts.
     document->setDefaultStyleSheet(QStringLiteral(
         "p { margin-top: 0; margin-bottom: 4px; } h2 { margin-bottom: 12px; } h3 { margin-top: 12px; } "
-        "table { margin-top: 4px; margin-bottom: 8px; } p.end { margin-top: 12px; }"));
+        "table { margin-top: 4px; margin-bottom: 8px; } p.payments { margin-top: 8px; } "
+        "p.end { margin-top: 12px; }"));
     document->setHtml(reportHtml(report, date, breaks));
     return document;
 }

@@ -12,6 +12,8 @@ struct ReportContents {
     std::vector<qismator::ReportRow> rows = {};
     // The lines below the rows; none when no amount was given.
     std::vector<qismator::AmountLine> amounts = {};
+    // What is paid out, below them, where it differs from the money column.
+    std::vector<std::string> payments = {};
     // The worked solution, a step or an heir a line.
     std::vector<std::string> solution = {};
 };

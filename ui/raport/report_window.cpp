@@ -134,6 +134,9 @@ void TFraport::setReport(const ReportContents& report) {
 
     QStringList lines;
     for (const qismator::AmountLine& line : report.amounts) lines << QString::fromStdString(line.text());
+    // What is paid, a paragraph of its own.
+    if (!report.payments.empty()) lines << QString();
+    for (const std::string& line : report.payments) lines << QString::fromStdString(line);
     amounts->setText(lines.join('\n'));
     amounts->setVisible(!lines.isEmpty());
 

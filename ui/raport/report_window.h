@@ -1,7 +1,7 @@
 // The report window, in two tabs: the table of one calculation (heir, how
 // many of that kind, each one's parts of the common base, each one's money)
 // under a fixed heading row, with the lines below it that say where every
-// unit of the estate goes; and the worked solution. Its commands close it,
+// unit of the estate goes and what is paid out; and the worked solution. Its commands close it,
 // save the table as a text file, print the report and save it as PDF.
 #pragma once
 
@@ -55,7 +55,7 @@ private:
 
     QTabWidget* pages;
     QTableWidget* gr;
-    QLabel* amounts;  // the lines below the rows
+    QLabel* amounts;  // the lines below the rows, and what is paid
     QTextEdit* solution;
     QPushButton* BitBtn1;
     QPushButton* Button1;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 
 #include "application.h"
@@ -143,6 +145,8 @@ private slots:
         QTest::newRow("rd4") << QStringLiteral("rd4") << QStringLiteral("لا");
         QTest::newRow("Label4") << QStringLiteral("Label4") << QStringLiteral("مقدار الوصية");
         QTest::newRow("Edit2") << QStringLiteral("Edit2") << QStringLiteral("0");
+        QTest::newRow("Label8") << QStringLiteral("Label8") << QStringLiteral("المنازل العشرية للعملة");
+        QTest::newRow("ComboBox1") << QStringLiteral("ComboBox1") << QStringLiteral("0");
         QTest::newRow("restart") << QStringLiteral("restart") << QStringLiteral("إعادة الاختيار");
         QTest::newRow("BitBtn1") << QStringLiteral("BitBtn1") << QStringLiteral("التقرير");
         QTest::newRow("Button1") << QStringLiteral("Button1") << QStringLiteral("ينبغي أن تعلم");
@@ -228,27 +232,26 @@ private slots:
 
         QCOMPARE(home->Fm->Label5->pos(), QPoint(896, 8));
         QCOMPARE(home->Fm->Label6->pos(), QPoint(472, 8));
-        const QList<std::pair<QLabel*, QRect>> labels = {{home->Fm->Label1, {136, 24, 104, 16}},
-                                                         {home->Fm->Label2, {183, 145, 56, 16}},
-                                                         {home->Fm->Label7, {132, 179, 107, 16}},
-                                                         {home->Fm->Label3, {32, 213, 195, 16}},
-                                                         {home->Fm->Label4, {180, 341, 59, 16}}};
+        const QList<std::pair<QLabel*, QRect>> labels = {
+            {home->Fm->Label1, {136, 24, 104, 16}},  {home->Fm->Label2, {183, 145, 56, 16}},
+            {home->Fm->Label7, {132, 179, 107, 16}}, {home->Fm->Label3, {32, 213, 195, 16}},
+            {home->Fm->Label4, {180, 341, 59, 16}},  {home->Fm->Label8, {104, 383, 135, 16}}};
         for (const auto& [label, bounds] : labels)
             QVERIFY2(window_test::placedAsCaption(label->geometry(), bounds),
                      qPrintable(label->objectName()));
         const QList<std::pair<QWidget*, QRect>> fixed = {
             {home->Fm->RadioGroup2, {145, 64, 96, 65}}, {home->Fm->RadioGroup3, {145, 245, 96, 65}},
             {home->Fm->Edit1, {16, 140, 157, 23}},      {home->Fm->Edit2, {16, 336, 157, 23}},
-            {home->Fm->Edit3, {16, 174, 106, 23}},      {home->Fm->restart, {16, 421, 199, 41}},
-            {home->Fm->BitBtn1, {16, 464, 199, 40}},    {home->Fm->Button1, {16, 507, 199, 41}},
-            {home->Fm->BitBtn2, {16, 552, 199, 41}}};
+            {home->Fm->Edit3, {16, 174, 106, 23}},      {home->Fm->ComboBox1, {16, 379, 57, 23}},
+            {home->Fm->restart, {16, 421, 199, 41}},    {home->Fm->BitBtn1, {16, 464, 199, 40}},
+            {home->Fm->Button1, {16, 507, 199, 41}},    {home->Fm->BitBtn2, {16, 552, 199, 41}}};
         for (const auto& [control, bounds] : fixed) QCOMPARE(control->geometry(), bounds);
         // In the left column no control covers another, however wide the
         // font makes the captions.
-        const QList<QWidget*> left = {home->Fm->Label1, home->Fm->RadioGroup2, home->Fm->Edit1,
-                                      home->Fm->Label2, home->Fm->Edit3,       home->Fm->Label7,
-                                      home->Fm->Label3, home->Fm->RadioGroup3, home->Fm->Label4,
-                                      home->Fm->Edit2,  home->Fm->restart};
+        const QList<QWidget*> left = {
+            home->Fm->Label1, home->Fm->RadioGroup2, home->Fm->Edit1,       home->Fm->Label2, home->Fm->Edit3,
+            home->Fm->Label7, home->Fm->Label3,      home->Fm->RadioGroup3, home->Fm->Label4, home->Fm->Edit2,
+            home->Fm->Label8, home->Fm->ComboBox1,   home->Fm->restart};
         for (qsizetype i = 0; i < left.size(); ++i)
             for (qsizetype j = i + 1; j < left.size(); ++j)
                 QVERIFY2(!left[i]->geometry().intersects(left[j]->geometry()),
@@ -267,10 +270,11 @@ private slots:
     }
 
     void tabOrder() {
-        const QStringList order = QStringList{"nbint", "nokht1", "nokht2",  "nakh3",   "BitBtn1", "nzawja",
-                                              "njada", "rd1",    "rd2",     "Edit1",   "Edit3",   "rd3",
-                                              "rd4",   "Edit2",  "BitBtn2", "restart", "Button1"} +
-                                  kCounts.mid(0, 10) + kHeirs;
+        const QStringList order =
+            QStringList{"nbint", "nokht1", "nokht2",    "nakh3",   "BitBtn1", "nzawja",
+                        "njada", "rd1",    "rd2",       "Edit1",   "Edit3",   "rd3",
+                        "rd4",   "Edit2",  "ComboBox1", "BitBtn2", "restart", "Button1"} +
+            kCounts.mid(0, 10) + kHeirs;
         QCOMPARE(window_test::tabOrder(home->Fm.get(), order), order);
         QCOMPARE(home->Fm->focusWidget(), home->Fm->BitBtn1);
     }
@@ -481,6 +485,34 @@ private slots:
             clickOn(q.yes);
             QVERIFY(q.edit->isEnabled());
         }
+    }
+
+    // The currency's decimals: 0, 2 or 3, 0 at first, chosen with the
+    // keyboard, named by their label for a screen reader, and remembered
+    // for the next run; a value no currency has, from an edited file, is 0.
+    void currencyDecimalsAreRemembered() {
+        QComboBox* decimals = home->Fm->ComboBox1;
+        QCOMPARE(home->Fm->Label8->buddy(), decimals);
+        QStringList items;
+        for (int i = 0; i < decimals->count(); ++i) items << decimals->itemText(i);
+        QCOMPARE(items, QStringList({"0", "2", "3"}));
+        QCOMPARE(decimals->currentText(), QStringLiteral("0"));
+        QVERIFY(decimals->isEnabled());
+
+        // What a main window made now, as the next run makes it, shows.
+        const auto inTheNextRun = [] {
+            TFm next(WindowMakers{});
+            return next.ComboBox1->currentText();
+        };
+        decimals->setFocus();
+        QTest::keyClick(decimals, Qt::Key_Down);
+        QCOMPARE(decimals->currentText(), QStringLiteral("2"));
+        QCOMPARE(inTheNextRun(), QStringLiteral("2"));
+        QTest::keyClick(decimals, Qt::Key_Down);
+        QCOMPARE(inTheNextRun(), QStringLiteral("3"));
+
+        QSettings(QStringLiteral("qismator"), QStringLiteral("qismator")).setValue("currency/decimals", 7);
+        QCOMPARE(inTheNextRun(), QStringLiteral("0"));
     }
 
     // f1 is shown each time the son's son becomes chosen, with the choice

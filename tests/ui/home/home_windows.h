@@ -1,7 +1,7 @@
 // The main window as the program builds it, each window it opens made the
 // first time it needs it. Everything is deleted with this object, so each
-// test case starts from the program's first state, and builds only the
-// windows it uses.
+// test case starts from the program's first state, with nothing remembered
+// from an earlier run, and builds only the windows it uses.
 #pragma once
 
 #include <memory>
@@ -13,9 +13,11 @@
 #include "notes_window.h"
 #include "report_window.h"
 #include "take_selection.h"
+#include "window_test_support.h"
 
 struct HomeWindows {
-    std::unique_ptr<Tf1> f1;  // each null until it is needed
+    window_test::IsolatedSettings settings;  // first, so that the main window reads it
+    std::unique_ptr<Tf1> f1;                 // each null until it is needed
     std::unique_ptr<Tf3> f3;
     std::unique_ptr<TFraport> Fraport;
     std::unique_ptr<TForm1> Form1;

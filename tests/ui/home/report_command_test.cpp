@@ -3,6 +3,7 @@
 // report window shows.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,14 +30,15 @@ using Table = QList<QStringList>;
 
 // Presses the report button and returns what the report window shows while
 // it is open (the table, whether its money column shows, the lines under
-// it, the solution), and the messages shown before it, in order. A yes/no
-// question is answered by a click on the button of that name ("yes" or
-// "no"), or with Esc.
+// it and what is paid after a blank line, the solution), and the messages
+// shown before it, in order. A yes/no question is answered by a click on
+// the button of that name ("yes" or "no"), or with Esc.
 struct Press {
     bool shown = false;  // the report window opened
     Table table;
     bool moneyColumn = false;
     QStringList amounts;
+    QStringList payments;
     QStringList solution;
     QStringList messages;
 };
@@ -62,6 +64,10 @@ Press whatTheReportShows(const std::function<void()>& ask, const QString& answer
         }
         const QString amounts = modal->findChild<QLabel*>("amounts")->text();
         if (!amounts.isEmpty()) press.amounts = amounts.split('\n');
+        if (const qsizetype blank = press.amounts.indexOf(QString()); blank >= 0) {
+            press.payments = press.amounts.mid(blank + 1);
+            press.amounts.resize(blank);
+        }
         const QString solution = modal->findChild<QTextEdit*>("solution")->toPlainText();
         if (!solution.isEmpty()) press.solution = solution.split('\n');
     });
@@ -129,9 +135,43 @@ private slots:
         QCOMPARE(press.amounts,
                  (QStringList{"التركة: 1000", "الديون ونفقات التجهيز: 0", "الوصية: 0", "الوصية المنفذة: 0",
                               "الباقي للورثة: 1000", "مجموع ما يأخذه الورثة: 1001", "فرق التقريب: 1"}));
+        QCOMPARE(press.payments, (QStringList{text(qismator::kPaymentsHeading), "الزوج: 428",
+                                              text(qismator::kPaymentsOthersAsShown),
+                                              text(qismator::kPaymentsTotalLabel) + ": 1000"}));
         QCOMPARE(press.solution.value(0), "الحل");
         QVERIFY(press.solution.contains("عالت المسألة من 6 إلى 7، لأن مجموع السهام أكثر من أصلها"));
         QCOMPARE(press.solution.last(), "الزوج: 3 من 7، ونصيبه من التركة 429");
+    }
+
+    // A currency of halalas chosen with the keyboard, and 1,000.50 typed as
+    // people write it in Arabic: the money column in halalas, and what is
+    // paid so that the payments make up the 1,000.50 exactly. A third
+    // decimal is refused, naming the two the currency has.
+    void amountsInACurrencyWithDecimals() {
+        clickOn(home->Fm->zawj);
+        clickOn(home->Fm->okht1);
+        home->Fm->nokht1->setValue(2);
+        home->Fm->ComboBox1->setFocus();
+        QTest::keyClick(home->Fm->ComboBox1, Qt::Key_Down);
+        clickOn(home->Fm->rd1);
+        typeInto(home->Fm->Edit1, "١٬٠٠٠٫٥٠");
+
+        const Press press = pressReport();
+        QVERIFY(press.messages.isEmpty());
+        QCOMPARE(press.table,
+                 (Table{{"الأخت الشقيقة", "2", "7\\2", "285.86"}, {"الزوج", "1", "7\\3", "428.79"}}));
+        QCOMPARE(press.amounts, (QStringList{"التركة: 1000.50", "الديون ونفقات التجهيز: 0.00", "الوصية: 0.00",
+                                             "الوصية المنفذة: 0.00", "الباقي للورثة: 1000.50",
+                                             "مجموع ما يأخذه الورثة: 1000.51", "فرق التقريب: 0.01"}));
+        QCOMPARE(press.payments, (QStringList{text(qismator::kPaymentsHeading), "الزوج: 428.78",
+                                              text(qismator::kPaymentsOthersAsShown),
+                                              text(qismator::kPaymentsTotalLabel) + ": 1000.50"}));
+        QCOMPARE(press.solution.last(), "الزوج: 3 من 7، ونصيبه من التركة 428.79");
+
+        typeInto(home->Fm->Edit1, "12.345");
+        const Press refused = pressReport();
+        QVERIFY(!refused.shown);
+        QCOMPARE(refused.messages, QStringList{text(qismator::kAmountBeyondTwoDecimals)});
     }
 
     // The debts and funeral costs come out first; the heirs divide the rest.
@@ -167,7 +207,8 @@ private slots:
 
     // A son, estate 1000, bequest 600: above a third, so the heirs are asked.
     // With their consent all 600 are paid and the son takes 400; without it,
-    // and when the question is dismissed with Esc, one third is paid.
+    // and when the question is dismissed with Esc, one third is paid,
+    // rounded down to the unit.
     void bequestAboveAThird_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("son");
@@ -177,8 +218,8 @@ private slots:
                                  << QStringList{"الوصية المنفذة: 600",
                                                 text(qismator::kBequestExcessConsented),
                                                 "الباقي للورثة: 400"};
-        const QStringList third = {"الوصية المنفذة: 333 (1000/3)", text(qismator::kBequestThirdPaid),
-                                   "الباقي للورثة: 667 (2000/3)"};
+        const QStringList third = {"الوصية المنفذة: 333", text(qismator::kBequestThirdPaid),
+                                   "الباقي للورثة: 667"};
         QTest::newRow("no consent") << "no"
                                     << "667" << third;
         QTest::newRow("Esc") << "Esc"
@@ -214,7 +255,8 @@ private slots:
         QTest::addColumn<QString>("debts");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<QStringList>("bequestLines");
-        QTest::newRow("one left") << "999" << true << QStringList{"الوصية: 600", "الوصية المنفذة: 0 (1/3)"};
+        // A third of the one unit left, rounded down to the unit, is none of it.
+        QTest::newRow("one left") << "999" << true << QStringList{"الوصية: 600", "الوصية المنفذة: 0"};
         QTest::newRow("nothing left") << "1000" << false << QStringList{"الوصية: 600", "الوصية المنفذة: 0"};
         QTest::newRow("debts above the estate")
             << "1200" << false << QStringList{text(qismator::kDebtsNotCovered), "الوصية: 600"};
@@ -371,13 +413,17 @@ private slots:
                                                << "0" << kUnreadable << "Edit1";
         QTest::newRow("empty estate") << ""
                                       << "0"
-                                      << "0" << kUnreadable << "Edit1";
+                                      << "0" << text(qismator::kAmountEmpty) << "Edit1";
+        QTest::newRow("a decimal in a currency without")
+            << "12.5"
+            << "0"
+            << "0" << text(qismator::kAmountWithDecimals) << "Edit1";
         QTest::newRow("letters in the debts") << "5000"
                                               << "abc"
                                               << "0" << kUnreadable << "Edit3";
         QTest::newRow("empty debts") << "5000"
                                      << ""
-                                     << "0" << kUnreadable << "Edit3";
+                                     << "0" << text(qismator::kAmountEmpty) << "Edit3";
         QTest::newRow("negative debts") << "5000"
                                         << "-5"
                                         << "0" << kNegative << "Edit3";

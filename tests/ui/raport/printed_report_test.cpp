@@ -113,7 +113,8 @@ private slots:
         QCOMPARE(pageCount(path), 1);
         const QStringList lines = pdfLines(path);
         // Title, date, what comes out before the heirs, the table, the
-        // totals, the solution, the positions followed and the program.
+        // totals, what is paid, the solution, the positions followed and
+        // the program.
         const qsizetype order[] = {
             lineWith(lines, {"تقرير قسمة التركة"}),
             lineWith(lines, {"التاريخ", QDate::currentDate().toString("yyyy-MM-dd")}),
@@ -122,6 +123,9 @@ private slots:
             lineWith(lines, {"الوريث"}),
             lineWith(lines, {"مجموع ما يأخذه الورثة", "1001"}),
             lineWith(lines, {"فرق التقريب", "1"}),
+            lineWith(lines, {"ما يدفع فعلا"}),
+            lineWith(lines, {"الزوج", "428"}),
+            lineWith(lines, {"مجموع ما يدفع", "1000"}),
             lineWith(lines, {"أصل المسألة", "6"}),
             lineWith(lines, {"عالت المسألة من", "7"}),
             lineWith(lines, {"قسمت التركة على ما اختاره البرنامج"}),

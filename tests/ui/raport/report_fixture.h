@@ -11,14 +11,17 @@ inline ReportContents reportOf(const qismator::HeirSelection& heirs, const qisma
     const qismator::Settlement settlement = qismator::settle(amounts, false);
     ReportContents report;
     report.rows = qismator::reportRows(heirs, qismator::calcule(heirs), settlement);
-    report.amounts = qismator::amountLines(qismator::reportAmounts(settlement, report.rows));
+    const qismator::ReportAmounts totals = qismator::reportAmounts(settlement, report.rows);
+    report.amounts = qismator::amountLines(totals);
+    report.payments = qismator::paymentLines(totals, report.rows);
     report.solution = qismator::solutionLines(qismator::solve(heirs), settlement.moneyToDivide(),
-                                              qismator::takenFirst(settlement));
+                                              qismator::takenFirst(settlement), settlement.decimals);
     return report;
 }
 
 // A husband and two full sisters: base 6, increased to 7; the husband 3
-// parts, each sister 2. Of 1000 they take 429 and 286 each, 1001 in all.
+// parts, each sister 2. Of 1000 they take 429 and 286 each, 1001 in all;
+// the husband is paid 428.
 inline ReportContents husbandAndTwoFullSisters() {
     qismator::HeirSelection heirs;
     heirs.zawj = true;

@@ -182,17 +182,20 @@ private slots:
         QCOMPARE(grid_->horizontalHeaderItem(0)->text(), QStringLiteral("الوريث"));
     }
 
-    // The table's tab shows the amount lines under the rows, one a line; the
-    // solution's tab one step a paragraph, wrapped so that nothing needs a
-    // sideways scroll bar, and selectable.
+    // The table's tab shows the amount lines under the rows, one a line, and
+    // what is paid; the solution's tab one step a paragraph, wrapped so that
+    // nothing needs a sideways scroll bar, and selectable.
     void tabsShowTheAmountsAndTheSolution() {
         const ReportContents report = husbandAndTwoFullSisters();
         window_->setReport(report);
         auto* amounts = window_->findChild<QLabel*>("amounts");
         QVERIFY(amounts->isVisible());
+        // Then, after a blank line, what is paid.
         QCOMPARE(amounts->text().split('\n'),
                  (QStringList{"التركة: 1000", "الديون ونفقات التجهيز: 0", "الوصية: 0", "الوصية المنفذة: 0",
-                              "الباقي للورثة: 1000", "مجموع ما يأخذه الورثة: 1001", "فرق التقريب: 1"}));
+                              "الباقي للورثة: 1000", "مجموع ما يأخذه الورثة: 1001", "فرق التقريب: 1", "",
+                              "ما يدفع فعلا، إذ المبالغ في الجدول مقربة:", "الزوج: 428",
+                              "ولمن سواهم ما ذكر أعلاه", "مجموع ما يدفع، وهو الباقي للورثة تماما: 1000"}));
         QVERIFY(amounts->geometry().top() >= grid_->geometry().bottom());
 
         auto* pages = window_->findChild<QTabWidget*>("pages");

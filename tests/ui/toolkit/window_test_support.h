@@ -5,20 +5,38 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRect>
+#include <QSettings>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
 namespace window_test {
+
+// Keeps what the program remembers between runs in an empty folder of its
+// own while this object lives, so that a test reads none of the user's
+// choices and leaves none of its own. Make it before the windows.
+class IsolatedSettings {
+public:
+    IsolatedSettings() {
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+            for (const auto scope : {QSettings::UserScope, QSettings::SystemScope})
+                QSettings::setPath(format, scope, folder_.path());
+    }
+
+private:
+    QTemporaryDir folder_;
+};
 
 // The text as code points, so that a stray or missing blank shows.
 inline QString codePoints(const QString& text) {
@@ -46,12 +64,13 @@ inline QString withoutAccessKey(const QString& caption) {
 }
 
 // The text a control shows: a window's caption, a label's or a button's
-// text, an edit's contents.
+// text, an edit's contents, a list box's chosen item.
 inline QString shownText(const QWidget* control) {
     if (control->isWindow()) return control->windowTitle();
     if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(control)) return withoutAccessKey(button->text());
     if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+    if (auto* list = qobject_cast<const QComboBox*>(control)) return list->currentText();
     return QStringLiteral("<no text>");
 }
 
