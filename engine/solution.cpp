@@ -7,7 +7,6 @@
 #include <numeric>
 
 #include "calcule.h"
-#include "lawful_selection.h"
 #include "report_order.h"
 #include "solution_texts.h"
 
@@ -28,11 +27,12 @@ struct Facts {
 };
 
 Facts factsOf(const HeirSelection& given) {
-    Facts f{given, lawfulSelection(given), {}, {}, {}};
-    fixedShares(f.heirs, f.fixed, f.flags);
+    const Rulings rulings = rule(given);
+    Facts f{given, rulings.heirs, {}, {}, {}};
+    fixedShares(rulings, f.fixed, f.flags);
     f.final = f.fixed;
-    commonBaseAndResiduaries(f.heirs, f.final, f.flags);
-    returnIncreaseAndReduce(f.heirs, f.final, f.flags);
+    commonBaseAndResiduaries(rulings, f.final, f.flags);
+    returnIncreaseAndReduce(rulings, f.final, f.flags);
     return f;
 }
 
@@ -389,10 +389,6 @@ Parts returnTheSurplus(const std::vector<SolutionLine>& lines, std::vector<Parts
 }
 
 }  // namespace
-
-std::string ShareFraction::text() const {
-    return std::to_string(numerator) + "/" + std::to_string(denominator);
-}
 
 bool femaleKind(std::string_view key) {
     return key == "bint" || key == "bintibn1" || key == "bintibn2" || key == "om" || key == "jada" ||

@@ -20,25 +20,10 @@
 #include <vector>
 
 #include "heirs.h"
+#include "rulings.h"
 #include "share_state.h"
 
 namespace qismator {
-
-// A fixed share of the estate, such as 1/2 or 2/3, in lowest terms.
-struct ShareFraction {
-    Parts numerator = 0;
-    Parts denominator = 1;
-
-    std::string text() const;  // "2/3"
-};
-
-enum class HeirStatus {
-    fixed,      // holds a fixed share (the father and grandfather may take the rest too)
-    residuary,  // takes what the fixed shares leave, alone or with others of his kind
-    excluded,   // a nearer heir takes his place (محجوب)
-    nothing,    // a residuary for whom the fixed shares leave nothing
-    notChosen,  // a sibling whose count was entered but who was not chosen to inherit
-};
 
 // "fixed", "residuary", "excluded", "nothing", "not_chosen"
 std::string_view statusName(HeirStatus status);

@@ -91,11 +91,12 @@ Parts headsOf(const HeirSelection& h, int k) { return kHeads[k] ? h.*kHeads[k] :
 TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
     Draw draw;
     for (int i = 0; i < 200000; ++i) {
-        const HeirSelection h = lawfulSelection(draw.selection());
-        auto [state, flags] = testing::runFirstTwoPhases(h);
+        const Rulings rulings = rule(draw.selection());
+        const HeirSelection& h = rulings.heirs;
+        auto [state, flags] = testing::runFirstTwoPhases(rulings);
         const Parts nonSpouseTotal = state.fixedTotal - state[zawj] - state[zawja];
         // Counts within the controls' range never take a number past 64 bits.
-        ASSERT_NO_THROW(returnIncreaseAndReduce(h, state, flags)) << testing::selectionText(h);
+        ASSERT_NO_THROW(returnIncreaseAndReduce(rulings, state, flags)) << testing::selectionText(h);
 
         bool ok = state.base >= 1;
         for (Parts s : state.share)
