@@ -10,6 +10,10 @@ ShareState calcule(const Rulings& rulings) {
     ShareState state;
     RunFlags flags;
     fixedShares(rulings, state, flags);
+    if (rulings.grandfatherShares) {
+        shareWithTheSiblings(rulings, state);
+        return state;
+    }
     commonBaseAndResiduaries(rulings, state, flags);
     returnIncreaseAndReduce(rulings, state, flags);
     return state;

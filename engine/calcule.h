@@ -47,6 +47,10 @@ void fixedShares(const Rulings& rulings, ShareState& state, RunFlags& flags);
 void commonBaseAndResiduaries(const Rulings& rulings, ShareState& state, RunFlags& flags);
 void returnIncreaseAndReduce(const Rulings& rulings, ShareState& state, RunFlags& flags);
 
+// In place of the last two phases, when the grandfather shares with the
+// brothers and sisters: his share by Zayd's method, theirs, and the base.
+void shareWithTheSiblings(const Rulings& rulings, ShareState& state);
+
 // The five steps of returnIncreaseAndReduce, which runs them in this order.
 //   1. With no male residuary, sisters beside a female descendant take the remainder.
 void sistersTakeRemainder(const Rulings& rulings, ShareState& state, RunFlags& flags);

@@ -118,9 +118,29 @@ void giveRemainder(ShareState& state, int count, Slot target) {
     state[target] = state.remainder / count;
 }
 
+// The shared case, when the full brothers share the maternal third: each
+// of them, and each full sister beside them, takes as much as one maternal
+// sibling, males and females alike.
+void shareTheMaternalThird(const Rulings& r, ShareState& state) {
+    const HeirSelection& h = r.heirs;
+    const Parts full = h.nakh1 + (r[HeirKind::okht1].takesTheRest ? h.nokht1 : 0);
+    const Parts heads = h.nakh3 + full;
+    if (state[akh3] % heads != 0) {
+        scaleAllShares(state, heads);
+        state.fixedTotal = checkedMul(state.fixedTotal, heads);
+    }
+    const Parts each = state[akh3] / heads;
+    state[akh3] = checkedMul(each, h.nakh3);
+    state[akh1] = each;
+    if (r[HeirKind::okht1].takesTheRest) state[okht1] = each;
+}
+
 void commonBaseAndResiduaries(const Rulings& rulings, ShareState& state, RunFlags& flags) {
     putOverCommonBase(state);
-    if (state.remainder > 0) giveToResiduary(rulings, state, flags);
+    if (state.remainder > 0)
+        giveToResiduary(rulings, state, flags);
+    else if (rulings.sharedCaseShares)
+        shareTheMaternalThird(rulings, state);
 }
 
 }  // namespace qismator

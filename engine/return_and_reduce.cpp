@@ -29,6 +29,12 @@ void returnSurplus(const Rulings& r, ShareState& state, const RunFlags& flags) {
         if (state.fixedTotal > 0) state.base = state.fixedTotal;
         return;
     }
+    // The spouse who is the only heir takes the rest too, where the
+    // positions return it to him.
+    if (r.spouseTakesTheRest) {
+        state.base = state.fixedTotal;
+        return;
+    }
     const Parts nonSpouseTotal = state.fixedTotal - state[zawj] - state[zawja];
     if (nonSpouseTotal <= 0 || state.remainder < 0) return;  // nothing to return to
     state.base = checkedMul(state.base, nonSpouseTotal);

@@ -3,6 +3,9 @@
 // used to decide for themselves; the phases now give what is ruled here.
 #include "rulings.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "lawful_selection.h"
 
 namespace qismator {
@@ -119,7 +122,13 @@ void ruleFixedShares(Rulings& r) {
     if (h.ab2 && descendant) give(ab, 1, 6);
 
     // Grandfather: a sixth beside a descendant, when there is no father.
-    if (h.jad2 && !father && descendant) give(jad, 1, 6);
+    // Sharing with the siblings, his sixth is one of the three he chooses
+    // from (grandfather_and_siblings.cpp); in the Akdariyya it is his share.
+    if (h.jad2 && !father && descendant && !r.grandfatherShares) give(jad, 1, 6);
+    if (r.akdariyya) {
+        give(jad, 1, 6);
+        give(h.okht1 ? okht1 : okht2, 1, 2);
+    }
 
     // Mother: a sixth beside descendants or two or more siblings, else a
     // third; beside the father and a spouse, a third of what the spouse leaves.
@@ -139,13 +148,16 @@ void ruleFixedShares(Rulings& r) {
 
     // Full sisters: beside a female descendant they take what remains (the
     // sisters' step of the last phase); otherwise a half or two thirds.
+    // Beside a grandfather who shares with them they are his residuaries.
     const bool femaleDescendant = h.bint || h.bintibn;
     const auto excluded = [&](HeirKind k) { return nearerMaleExcluding(k, r) != none; };
-    if (h.okht1 && !h.akh1 && !excluded(okht1) && !femaleDescendant) halfOrTwoThirds(okht1, h.nokht1 <= 1);
+    const bool sistersHoldShares = !r.grandfatherShares;
+    if (sistersHoldShares && h.okht1 && !h.akh1 && !excluded(okht1) && !femaleDescendant)
+        halfOrTwoThirds(okht1, h.nokht1 <= 1);
 
     // Paternal sisters: beside a single full sister the completing sixth;
     // beside a female descendant what remains; else a half or two thirds.
-    if (h.okht2 && !h.akh1 && !h.akh2 && !excluded(okht2)) {
+    if (sistersHoldShares && h.okht2 && !h.akh1 && !h.akh2 && !excluded(okht2)) {
         if (h.okht1) {
             if (holdsOne(okht1)) give(okht2, 1, 6);
         } else if (!femaleDescendant) {
@@ -177,6 +189,38 @@ void ruleResiduaries(Rulings& r) {
     r[bintibn2].takesTheRest = h.ibnibn && h.f1_ibnibn2 && h.f3_bintibn2;
     r[okht1].takesTheRest = h.okht1 && (h.akh1 || r.sistersTakeTheRest);
     r[okht2].takesTheRest = h.okht2 && (h.akh2 || (r.sistersTakeTheRest && !h.okht1));
+    // Sharing with the grandfather, the siblings the user gave are his
+    // fellow residuaries; the paternal ones beside a full brother are only
+    // counted against him.
+    if (r.grandfatherShares) {
+        r[akh1].takesTheRest = r[akh1].ticked;
+        r[okht1].takesTheRest = r[okht1].ticked;
+        r[akh2].takesTheRest = r[akh2].ticked && !r[akh1].ticked;
+        r[okht2].takesTheRest = r[okht2].ticked && !r[akh1].ticked;
+    }
+}
+
+// The positions' cases that the fixed shares show: the shared case, and the
+// spouse who is the only heir.
+void ruleSharedCaseAndSpouse(Rulings& r) {
+    const auto is = [&](HeirKind k, Parts numerator, Parts denominator) {
+        return r[k].fraction == ShareFraction{numerator, denominator};
+    };
+    const auto othersHoldNone = [&](std::initializer_list<HeirKind> holders) {
+        for (std::size_t i = 0; i < r.kinds.size(); ++i) {
+            const auto k = static_cast<HeirKind>(i);
+            if (r[k].fraction && std::find(holders.begin(), holders.end(), k) == holders.end()) return false;
+        }
+        return true;
+    };
+    // The husband's half, the mother's or grandmothers' sixth and the
+    // maternal siblings' third fill the estate; the full brothers then share
+    // that third as if they too were the mother's sons.
+    r.sharedCaseShares = r.positions.sharedCase == SharedCasePosition::shares && r.residuary == akh1 &&
+                         is(zawj, 1, 2) && is(akh3, 1, 3) && (is(om, 1, 6) || is(jada, 1, 6)) &&
+                         othersHoldNone({zawj, akh3, om, jada});
+    r.spouseTakesTheRest = r.positions.spouseReturn && r.residuary == none && !r.sistersTakeTheRest &&
+                           (r[zawj].fraction || r[zawja].fraction) && othersHoldNone({zawj, zawja});
 }
 
 struct Exclusion {
@@ -199,6 +243,8 @@ Exclusion exclusionOf(HeirKind k, const Rulings& r) {
         return h.okht1 ? by(okht1, R::fullSisterResiduary) : by(okht2, R::halfSisterResiduary);
     };
 
+    if (r.grandfatherShares && (k == akh2 || k == okht2) && r[akh1].ticked)
+        return by(akh1, R::countedAgainstTheGrandfather);
     if (k == jad && present(ab, h)) return by(ab);
     if (k == jada && h.om) return by(om);
     if (k == bintibn1) {
@@ -309,8 +355,19 @@ Rulings rule(const HeirSelection& selection, const Positions& positions) {
         r.kinds[i].ticked = tickedIn(k, selection);
         r.kinds[i].entered = r.kinds[i].ticked || enteredSibling(k, r.heirs.entered);
     }
+    const H& h = r.heirs;
+    const bool siblingGiven = r[akh1].ticked || r[okht1].ticked || r[akh2].ticked || r[okht2].ticked;
+    r.grandfatherShares = positions.grandfather == GrandfatherPosition::shares && present(jad, h) &&
+                          !present(ab, h) && !h.ibn && !h.ibnibn && siblingGiven;
+    // One sister, full or paternal, beside a husband and a mother who keeps
+    // her third: the grandfather and she take their shares, then pool them.
+    const bool oneSister = (r[okht1].ticked && h.nokht1 == 1) != (r[okht2].ticked && h.nokht2 == 1) &&
+                           !(r[okht1].ticked && r[okht2].ticked);
+    r.akdariyya = r.grandfatherShares && oneSister && !r[akh1].ticked && !r[akh2].ticked && h.zawj && h.om &&
+                  !h.bint && !h.bintibn && !siblingsReduceTheMother(h);
     ruleFixedShares(r);
     ruleResiduaries(r);
+    ruleSharedCaseAndSpouse(r);
     for (Ruling& ruling : r.kinds)
         if (ruling.entered && !ruling.fraction && !ruling.takesTheRest) {
             const Exclusion e = exclusionOf(static_cast<HeirKind>(&ruling - r.kinds.data()), r);

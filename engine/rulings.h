@@ -79,13 +79,14 @@ enum class HeirStatus {
 // Why a kind is excluded.
 enum class ExclusionReason : std::uint8_t {
     none,
-    nearerHeir,                // a nearer heir takes his place
-    grandfatherPosition,       // the grandfather excludes the siblings, by the position in force
-    daughtersTookTwoThirds,    // son's daughters, when the daughters hold two thirds
-    girlsTookTwoThirds,        // son's son's daughters, when the nearer girls hold two thirds
-    fullSistersTookTwoThirds,  // paternal sisters, when the full sisters hold two thirds
-    fullSisterResiduary,       // a full sister residuary beside a daughter ranks as a full brother
-    halfSisterResiduary,       // so does a paternal sister, as a paternal brother
+    nearerHeir,                    // a nearer heir takes his place
+    grandfatherPosition,           // the grandfather excludes the siblings, by the position in force
+    daughtersTookTwoThirds,        // son's daughters, when the daughters hold two thirds
+    girlsTookTwoThirds,            // son's son's daughters, when the nearer girls hold two thirds
+    fullSistersTookTwoThirds,      // paternal sisters, when the full sisters hold two thirds
+    fullSisterResiduary,           // a full sister residuary beside a daughter ranks as a full brother
+    halfSisterResiduary,           // so does a paternal sister, as a paternal brother
+    countedAgainstTheGrandfather,  // paternal siblings counted beside full brothers, who take their part
 };
 
 struct Ruling {
@@ -106,6 +107,12 @@ struct Rulings {
     std::array<Ruling, kHeirKindCount> kinds{};
     HeirKind residuary = HeirKind::none;  // the male residuary class chosen
     bool sistersTakeTheRest = false;      // sisters beside a female descendant take what remains
+
+    // Where the positions decide (positions.h):
+    bool grandfatherShares = false;   // the grandfather shares with the siblings by Zayd's method
+    bool akdariyya = false;           // husband, mother, grandfather and one sister, who then share
+    bool sharedCaseShares = false;    // the full brothers share the maternal siblings' third
+    bool spouseTakesTheRest = false;  // the spouse, the only heir, takes the rest too
 
     const Ruling& operator[](HeirKind kind) const { return kinds[static_cast<std::size_t>(kind)]; }
     Ruling& operator[](HeirKind kind) { return kinds[static_cast<std::size_t>(kind)]; }

@@ -133,6 +133,40 @@ TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
     }
 }
 
+// Under every other set of positions too, the parts are whole, in lowest
+// terms, and fill the base wherever someone takes the rest; the default
+// positions give what calcule gives without them.
+TEST(RandomSelections, EveryPositionFillsTheBaseInLowestTerms) {
+    const Positions all[] = {positionsOf(School::maliki),
+                             positionsOf(School::hanbali),
+                             {GrandfatherPosition::excludes, SharedCasePosition::shares, true},
+                             {GrandfatherPosition::shares, SharedCasePosition::shares, true}};
+    for (const Positions& positions : all) {
+        Draw draw;
+        for (int i = 0; i < 30000; ++i) {
+            const HeirSelection given = draw.selection();
+            const Rulings r = rule(given, positions);
+            const ShareState state = calcule(r);
+            const HeirSelection& h = r.heirs;
+            Parts filled = 0, common = state.base;
+            bool ok = state.base >= 1;
+            for (int k = 0; k < kSlotCount; ++k) {
+                ok = ok && state.share[k] >= 0;
+                common = std::gcd(common, state.share[k]);
+                Parts heads = headsOf(h, k);
+                // Siblings sharing with the grandfather are counted as the user gave them.
+                if (r.grandfatherShares && (k == akh1 || k == akh2)) heads = k == akh1 ? h.nakh1 : h.nakh2;
+                filled += state.share[k] * heads;
+            }
+            const bool restToNobody = r.residuary == HeirKind::none && !r.sistersTakeTheRest &&
+                                      !r.spouseTakesTheRest && filled < state.base;
+            ok = ok && common == 1 && (filled == state.base || restToNobody);
+            ASSERT_TRUE(ok) << testing::selectionText(given) << ": base " << state.base << ", filled "
+                            << filled;
+        }
+    }
+}
+
 // The worked solution ends on the engine's own answer: every heir's parts
 // per person over the corrected base are the report's parts over its base,
 // the base of the problem is a multiple of every fixed share's denominator,
