@@ -51,6 +51,18 @@ void returnIncreaseAndReduce(const Rulings& rulings, ShareState& state, RunFlags
 // brothers and sisters: his share by Zayd's method, theirs, and the base.
 void shareWithTheSiblings(const Rulings& rulings, ShareState& state);
 
+// Which share the grandfather takes beside the siblings, for the worked solution.
+enum class GrandfatherChoice {
+    none,             // he does not share with them
+    sharing,          // he shares the rest with them as a brother
+    thirdOfTheWhole,  // a third of the estate, with no fixed heir
+    thirdOfTheRest,   // a third of what the fixed shares leave
+    sixth,            // a sixth of the estate
+    sixthAlone,       // no more than a sixth remains: he takes a sixth, they nothing
+    akdariyya,        // his sixth, pooled with the sister's half
+};
+GrandfatherChoice grandfatherChoice(const Rulings& rulings);
+
 // The five steps of returnIncreaseAndReduce, which runs them in this order.
 //   1. With no male residuary, sisters beside a female descendant take the remainder.
 void sistersTakeRemainder(const Rulings& rulings, ShareState& state, RunFlags& flags);

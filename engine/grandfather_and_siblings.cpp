@@ -45,7 +45,46 @@ PerHead twoToOne(const Fraction& part, int brothers, int sisters) {
     return {unit * Fraction(2), unit};
 }
 
+struct Choice {
+    GrandfatherChoice choice;
+    Fraction share;
+};
+
+// The grandfather's share beside fixed heirs holding `fixed` of the estate,
+// among `heads` heads (himself two): the best that Zayd's method allows.
+Choice chooseForTheGrandfather(const Fraction& fixed, int heads) {
+    const Fraction one(1), sixth(1, 6), third(1, 3);
+    const Fraction rest = one - fixed;
+    if (!(rest > sixth)) return {GrandfatherChoice::sixthAlone, sixth};
+    const Fraction sharing = rest * Fraction(2, heads);
+    if (fixed == Fraction()) {
+        if (third > sharing) return {GrandfatherChoice::thirdOfTheWhole, third};
+        return {GrandfatherChoice::sharing, sharing};
+    }
+    const Fraction thirdOfTheRest = rest * third;
+    if (!(thirdOfTheRest > sharing) && !(sixth > sharing)) return {GrandfatherChoice::sharing, sharing};
+    if (!(sixth > thirdOfTheRest)) return {GrandfatherChoice::thirdOfTheRest, thirdOfTheRest};
+    return {GrandfatherChoice::sixth, sixth};
+}
+
+int headsBesideTheGrandfather(const Rulings& r) {
+    const HeirSelection& h = r.heirs;
+    const auto count = [&](HeirKind k, int n) { return r[k].ticked ? n : 0; };
+    return 2 + 2 * (count(HeirKind::akh1, h.nakh1) + count(HeirKind::akh2, h.nakh2)) +
+           count(HeirKind::okht1, h.nokht1) + count(HeirKind::okht2, h.nokht2);
+}
+
 }  // namespace
+
+GrandfatherChoice grandfatherChoice(const Rulings& r) {
+    if (!r.grandfatherShares) return GrandfatherChoice::none;
+    if (r.akdariyya) return GrandfatherChoice::akdariyya;
+    Fraction fixed;
+    for (const Ruling& ruling : r.kinds)
+        if (ruling.fraction)
+            fixed = fixed + Fraction(ruling.fraction->numerator, ruling.fraction->denominator);
+    return chooseForTheGrandfather(fixed, headsBesideTheGrandfather(r)).choice;
+}
 
 void shareWithTheSiblings(const Rulings& r, ShareState& state) {
     const HeirSelection& h = r.heirs;
@@ -61,7 +100,7 @@ void shareWithTheSiblings(const Rulings& r, ShareState& state) {
         part[k] = Fraction(state.share[k], state.den[k]);
         fixed = fixed + part[k];
     }
-    const Fraction one(1), sixth(1, 6), third(1, 3);
+    const Fraction one(1), third(1, 3);
 
     if (r.akdariyya) {
         // The grandfather's sixth and the sister's half, pooled: 4 of 9.
@@ -71,16 +110,10 @@ void shareWithTheSiblings(const Rulings& r, ShareState& state) {
         part[jad] = pooled * Fraction(2, 3);
         part[sister] = pooled * third;
     } else {
-        const Fraction rest = one - fixed;
-        Fraction grandfather = sixth, siblings;
-        if (rest > sixth) {
-            const int heads = 2 + 2 * (fullBrothers + paternalBrothers) + fullSisters + paternalSisters;
-            const Fraction sharing = rest * Fraction(2, heads);
-            grandfather =
-                fixed == Fraction() ? std::max(sharing, third) : std::max({sharing, rest * third, sixth});
-            siblings = rest - grandfather;
-        }
-        part[jad] = grandfather;
+        const Choice chosen = chooseForTheGrandfather(fixed, headsBesideTheGrandfather(r));
+        const Fraction siblings =
+            chosen.choice == GrandfatherChoice::sixthAlone ? Fraction() : one - fixed - chosen.share;
+        part[jad] = chosen.share;
 
         // The full siblings take what the paternal ones were counted for:
         // full brothers all of it; full sisters alone up to their half or

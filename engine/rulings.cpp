@@ -238,9 +238,13 @@ Exclusion exclusionOf(HeirKind k, const Rulings& r) {
         if (x == none) return std::nullopt;
         return by(x, x == jad && fullOrPaternalSibling(k) ? R::grandfatherPosition : R::nearerHeir);
     };
-    const auto bySisterBesideDaughters = [&]() -> std::optional<Exclusion> {
-        if (!r.sistersTakeTheRest) return std::nullopt;
-        return h.okht1 ? by(okht1, R::fullSisterResiduary) : by(okht2, R::halfSisterResiduary);
+    // A sister who takes the rest beside a daughter or a son's daughter ranks
+    // as the brother of her kind and excludes whom he would exclude; never
+    // her own brother, with whom she would share the rest.
+    const auto bySisterBesideDaughters = [&](HeirKind sister) -> std::optional<Exclusion> {
+        const bool takesTheRest = sister == okht1 ? h.okht1 : h.okht2 && !h.okht1;
+        if (!r.sistersTakeTheRest || !takesTheRest) return std::nullopt;
+        return sister == okht1 ? by(okht1, R::fullSisterResiduary) : by(okht2, R::halfSisterResiduary);
     };
 
     if (r.grandfatherShares && (k == akh2 || k == okht2) && r[akh1].ticked)
@@ -264,20 +268,19 @@ Exclusion exclusionOf(HeirKind k, const Rulings& r) {
         if (h.f3_bintibn2 && !h.f3_bintibn1) return by(bintibn2);
         if (h.bintibn) return by(bintibn1);
     }
-    if (k == okht2) {
+    if (k == okht2 || k == akh2) {
         if (h.akh1) return by(akh1);
-        if (auto e = bySisterBesideDaughters()) return *e;
-        if (h.okht1) return by(okht1, R::fullSistersTookTwoThirds);
+        if (auto e = bySisterBesideDaughters(okht1)) return *e;
     }
-    if (k == akh2) {
-        if (h.akh1) return by(akh1);
-        if (auto e = bySisterBesideDaughters()) return *e;
-    }
+    // Two or more full sisters complete the two thirds, unless a paternal
+    // brother makes the paternal sisters residuaries with him.
+    if (k == okht2 && h.okht1 && h.nokht1 >= 2 && !h.akh2) return by(okht1, R::fullSistersTookTwoThirds);
     if (remoteResiduary(k)) {
         if (auto e = byNearerMale()) return *e;
         if (h.akh1) return by(akh1);
+        if (auto e = bySisterBesideDaughters(okht1)) return *e;
         if (h.akh2) return by(akh2);
-        if (auto e = bySisterBesideDaughters()) return *e;
+        if (auto e = bySisterBesideDaughters(okht2)) return *e;
     }
     return {};
 }

@@ -53,7 +53,7 @@ struct Correction {
 };
 
 // Named cases of the classical books.
-enum class NamedCase { none, umariyyaWithHusband, umariyyaWithWife, minbariyya, mushtaraka };
+enum class NamedCase { none, umariyyaWithHusband, umariyyaWithWife, minbariyya, mushtaraka, akdariyya };
 
 struct Solution {
     std::vector<SolutionLine> heirs;
@@ -67,10 +67,11 @@ struct Solution {
     Parts corrected = 1;                   // the base after the correction
     Parts unassigned = 0;                  // parts of the corrected base that go to no listed heir
     NamedCase namedCase = NamedCase::none;
+    Positions positions;  // the positions of law it was worked under
 };
 
 // Works the solution of a selection out. Throws TooLargeError where the
 // calculation itself would.
-Solution solve(const HeirSelection& selection);
+Solution solve(const HeirSelection& selection, const Positions& positions = {});
 
 }  // namespace qismator

@@ -210,6 +210,30 @@ TEST(RandomSelections, TheSolutionEndsOnTheEnginesFractions) {
     }
 }
 
+// Under the other positions too the solution ends on the engine's answer.
+TEST(RandomSelections, TheSolutionEndsOnTheEnginesFractionsUnderEveryPosition) {
+    for (const Positions& positions :
+         {positionsOf(School::maliki), positionsOf(School::hanbali),
+          Positions{GrandfatherPosition::shares, SharedCasePosition::shares, true}}) {
+        Draw draw;
+        for (int i = 0; i < 15000; ++i) {
+            const HeirSelection given = draw.selection();
+            const ShareState state = calcule(given, positions);
+            const Solution solution = solve(given, positions);
+            Parts filled = solution.unassigned;
+            for (const SolutionLine& line : solution.heirs) {
+                const auto& kind = *std::find_if(reportKinds().begin(), reportKinds().end(),
+                                                 [&](const ReportKind& k) { return k.key == line.key; });
+                ASSERT_EQ(line.perHead * state.base, partsOf(kind, state) * solution.corrected)
+                    << testing::selectionText(given) << ": " << line.key;
+                ASSERT_FALSE(line.reason.empty()) << testing::selectionText(given) << ": " << line.key;
+                filled += line.parts;
+            }
+            ASSERT_EQ(filled, solution.corrected) << testing::selectionText(given);
+        }
+    }
+}
+
 // Whether the heir is alive in the family as the user gave it: the father
 // and the grandfather in either of their boxes, the son's daughters by their
 // generation. A sibling whose count alone was entered is not.
