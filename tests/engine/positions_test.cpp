@@ -79,6 +79,8 @@ TEST(Positions, TheGrandfatherSharesWithTheSiblingsByZaydsMethod) {
          {{"zawj", "3/13"}, {"bint", "4/13"}, {"jad", "2/13"}, {"akh1", "0"}}},
         {"the Akdariyya", "zawj om jad2 okht1", 27,
          {{"zawj", "1/3"}, {"om", "2/9"}, {"jad", "8/27"}, {"okht1", "4/27"}}},
+        {"wife, grandfather, full sister (a textbook's family, which it solves by exclusion)", "zawja jad2 okht1", 4,
+         {{"zawja", "1/4"}, {"jad", "1/2"}, {"okht1", "1/4"}}},
         {"the maternal siblings stay excluded", "jad2 akh1 akh3", 2,
          {{"jad", "1/2"}, {"akh1", "1/2"}, {"akh3", "0"}}},
         {"beside the father the siblings inherit nothing", "ab2 jad2 akh1", 1,
