@@ -370,7 +370,8 @@ Rulings rule(const HeirSelection& selection, const Positions& positions) {
                   !h.bint && !h.bintibn && !siblingsReduceTheMother(h);
     ruleFixedShares(r);
     ruleResiduaries(r);
-    ruleSharedCaseAndSpouse(r);
+    if (positions.sharedCase == SharedCasePosition::shares || positions.spouseReturn)
+        ruleSharedCaseAndSpouse(r);
     for (Ruling& ruling : r.kinds)
         if (ruling.entered && !ruling.fraction && !ruling.takesTheRest) {
             const Exclusion e = exclusionOf(static_cast<HeirKind>(&ruling - r.kinds.data()), r);
