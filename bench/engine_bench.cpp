@@ -13,6 +13,7 @@
 #include "report.h"
 #include "report_amounts.h"
 #include "solution.h"
+#include "solution_text.h"
 #include "textbook_cases.h"
 
 namespace {
@@ -112,6 +113,26 @@ void solutionOnly(benchmark::State& state) {
     perSelection(state, selections().size());
 }
 BENCHMARK(solutionOnly)->Unit(benchmark::kMicrosecond);
+
+// The whole calculation as a report makes it: the engine, the rows, the
+// amount lines, the worked solution and its text, per family.
+void calculationWithSolution(benchmark::State& state) {
+    const Settlement settlement = settle({1000000, 1000, 500000}, false);
+    for (auto _ : state) {
+        for (const HeirSelection& h : selections()) {
+            const ShareState result = calcule(h);
+            auto rows = reportRows(h, result, settlement);
+            auto lines = amountLines(reportAmounts(settlement, rows));
+            auto solution = solutionLines(solve(h), std::int64_t{1000000});
+            benchmark::DoNotOptimize(rows.data());
+            benchmark::DoNotOptimize(lines.data());
+            benchmark::DoNotOptimize(solution.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    perSelection(state, selections().size());
+}
+BENCHMARK(calculationWithSolution)->Unit(benchmark::kMicrosecond);
 
 // The engine alone, for comparison.
 void calculeOnly(benchmark::State& state) {

@@ -83,6 +83,34 @@ private:
             if (path.find('\0') != std::string_view::npos)
                 refuse("--export: a path cannot hold a NUL character");
             request_.exportPath = std::string(path);
+        } else if (name == "--school") {
+            const std::string_view text = valueOnce(name, inlineValue);
+            const auto school = schoolOfKey(text);
+            if (!school)
+                refuse("--school " + quoted(text) + ": expected notes, hanafi, maliki, shafii or hanbali");
+            // The school sets its positions; a switch given before it is
+            // overridden, one given after it overrides it. The return to a
+            // spouse is a switch of its own.
+            request_.school = *school;
+            const bool spouseReturn = request_.positions.spouseReturn;
+            request_.positions = positionsOf(*school);
+            request_.positions.spouseReturn = spouseReturn;
+        } else if (name == "--grandfather") {
+            request_.positions.grandfather =
+                choice(name, valueOnce(name, inlineValue), GrandfatherPosition::excludes,
+                       GrandfatherPosition::shares);
+        } else if (name == "--shared-case") {
+            request_.positions.sharedCase = choice(name, valueOnce(name, inlineValue),
+                                                   SharedCasePosition::separate, SharedCasePosition::shares);
+        } else if (name == "--spouse-return") {
+            const std::string_view text = valueOnce(name, inlineValue);
+            if (text != "no" && text != "yes")
+                refuse(std::string(name) + " " + quoted(text) + ": expected no or yes");
+            request_.positions.spouseReturn = text == "yes";
+        } else if (name == "--compare") {
+            if (inlineValue) refuse(quoted(arg) + ": --compare takes no value");
+            once(name);
+            request_.compare = true;
         } else if (name == "--count") {
             readCount(value(name, inlineValue));
         } else {
@@ -104,6 +132,15 @@ private:
         const std::string_view given = value(name, inlineValue);
         once(name);
         return given;
+    }
+
+    // One of a position's two values, by its calculator's name.
+    template <typename Position>
+    Position choice(std::string_view option, std::string_view text, Position first, Position second) {
+        for (Position p : {first, second})
+            if (positionKey(p) == text) return p;
+        refuse(std::string(option) + " " + quoted(text) + ": expected " + std::string(positionKey(first)) +
+               " or " + std::string(positionKey(second)));
     }
 
     void once(std::string_view option) {
@@ -143,10 +180,15 @@ private:
         }
 
         if (info->column == HeirColumn::residuary) {
-            if (residuary_)
+            // The grandfather and one kind of brothers may be given together;
+            // whether he shares with them is known once every option is read.
+            if (residuary_ && !brotherBesideGrandfather_ && grandfatherAndBrother(residuary_->key, key))
+                brotherBesideGrandfather_ = std::string(arg);
+            else if (residuary_)
                 refuse(quoted(arg) + ": only one male residuary may be given, and " +
                        quoted(residuary_->key) + " is given already");
-            residuary_ = info;
+            else
+                residuary_ = info;
         }
         if (info->flag == &HeirSelection::f1_ibnibn || info->flag == &HeirSelection::f1_ibnibn2) {
             if (generation_)
@@ -166,9 +208,19 @@ private:
         request_.heirs.*count = *value;
     }
 
-    // One male residuary is on, null1 when none is named; one generation of
-    // the son's sons is on, the sons' sons unless the other is named.
+    static bool grandfatherAndBrother(std::string_view first, std::string_view second) {
+        const auto brother = [](std::string_view k) { return k == "akh1" || k == "akh2"; };
+        return (first == "jad" && brother(second)) || (brother(first) && second == "jad");
+    }
+
+    // One male residuary is on, null1 when none is named, or the grandfather
+    // with the brothers he shares with; one generation of the son's sons is
+    // on, the sons' sons unless the other is named.
     void settleExactlyOneRules() {
+        if (brotherBesideGrandfather_ && request_.positions.grandfather != GrandfatherPosition::shares)
+            refuse(quoted(*brotherBesideGrandfather_) + ": only one male residuary may be given, and " +
+                   quoted(residuary_->key) +
+                   " is given already (the grandfather and the brothers together need --grandfather shares)");
         if (residuary_ && residuary_->flag != &HeirSelection::null1) request_.heirs.null1 = false;
         if (generation_ && generation_->flag == &HeirSelection::f1_ibnibn2) request_.heirs.f1_ibnibn = false;
     }
@@ -224,6 +276,7 @@ private:
     int decimals_ = 0;
     std::set<std::string_view> optionsGiven_, keysGiven_, countsGiven_;
     const HeirKeyInfo* residuary_ = nullptr;
+    std::optional<std::string> brotherBesideGrandfather_;  // the second of the two, as given
     const HeirKeyInfo* generation_ = nullptr;
 };
 

@@ -17,6 +17,7 @@
 
 #include "amounts.h"
 #include "heirs.h"
+#include "positions.h"
 
 namespace qismator::cli {
 
@@ -28,6 +29,9 @@ struct CalculatorRequest {
     bool explain = false;                   // print the worked solution after the report
     std::optional<std::string> exportPath;  // also save the report text file here
     bool help = false;                      // print the help and nothing else
+    School school = School::notes;          // the school named by --school
+    Positions positions;                    // its positions, as the switches after it change them
+    bool compare = false;                   // also print the five schools side by side
 };
 
 // Why the command line was refused, naming the argument at fault.

@@ -8,7 +8,9 @@ namespace {
 constexpr std::string_view kUsage =
     R"(Usage: qismator-calc [--estate TEXT] [--debts TEXT] [--bequest TEXT]
                      [--decimals N] [--bequest-consent] [--json] [--explain]
-                     [--export FILE] [--count NAME=N]... KEY[=N]...
+                     [--export FILE] [--school NAME] [--grandfather excludes|shares]
+                     [--shared-case separate|shares] [--spouse-return no|yes]
+                     [--compare] [--count NAME=N]... KEY[=N]...
 
 Divides an estate among the heirs named by their keys, under the rules of
 Islamic inheritance law, and prints the report: for each kind of heir who
@@ -51,6 +53,19 @@ divide the rest.
                   share and its reason, the base, the increase or the return,
                   the correction, and each heir's parts
   --export FILE   also saves the report as a text file, lines ending in CR LF
+  --school NAME   the positions of a school: notes (the default, as the
+                  notes window states them), hanafi, maliki, shafii, hanbali
+  --grandfather excludes|shares
+                  the grandfather beside brothers and sisters excludes them,
+                  or shares with them by Zayd's method (then jad may be given
+                  beside akh1 or akh2)
+  --shared-case separate|shares
+                  in the shared case the full brothers get nothing, or share
+                  the maternal siblings' third
+  --spouse-return no|yes
+                  whether the rest returns to a spouse who is the only heir
+                  (a switch given after --school overrides it)
+  --compare       also prints each heir's fraction under each school
   --help          prints this help
 
 At most one male residuary may be given; with none, null1 is on. The son's

@@ -61,6 +61,24 @@ nlohmann::ordered_json jsonSolution(const Solution& solution) {
     return out;
 }
 
+nlohmann::ordered_json jsonPositions(School school, const Positions& positions) {
+    return {{"school", schoolKey(school)},
+            {"grandfather", positionKey(positions.grandfather)},
+            {"shared_case", positionKey(positions.sharedCase)},
+            {"spouse_return", positions.spouseReturn}};
+}
+
+nlohmann::ordered_json jsonComparison(const std::vector<ComparedHeir>& heirs) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < kSchools.size(); ++i) {
+        nlohmann::ordered_json school = nlohmann::ordered_json::object();
+        for (const ComparedHeir& heir : heirs)
+            school[std::string(keyOf(heir.kind))] = heir.perPerson[i].text();
+        out[std::string(schoolKey(kSchools[i]))] = std::move(school);
+    }
+    return out;
+}
+
 nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& amounts,
                                   const std::vector<ReportRow>& rows) {
     nlohmann::ordered_json shares = nlohmann::ordered_json::object();

@@ -30,6 +30,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "compare_schools.h"
+#include "positions.h"
 #include "report.h"
 #include "report_amounts.h"
 #include "share_state.h"
@@ -38,6 +40,14 @@
 namespace qismator::cli {
 
 nlohmann::ordered_json jsonSolution(const Solution& solution);
+
+// The positions in force: {"school": "maliki", "grandfather": "shares",
+// "shared_case": "shares", "spouse_return": false}.
+nlohmann::ordered_json jsonPositions(School school, const Positions& positions);
+
+// The schools side by side: {"notes": {"jad": "5/6", "akh1": "0/1"}, "maliki": {...}, ...},
+// each heir's fraction of the estate per person.
+nlohmann::ordered_json jsonComparison(const std::vector<ComparedHeir>& heirs);
 
 nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& amounts,
                                   const std::vector<ReportRow>& rows);

@@ -5,8 +5,10 @@
 
 #include "arguments.h"
 #include "calcule.h"
+#include "compare_schools.h"
 #include "help_text.h"
 #include "json_report.h"
+#include "position_texts.h"
 #include "report.h"
 #include "report_amounts.h"
 #include "save_file.h"
@@ -30,6 +32,24 @@ std::string reportWithAmounts(const std::vector<ReportRow>& rows, const ReportAm
     const std::vector<std::string> payments = paymentLines(amounts, rows);
     if (!payments.empty()) text += "\n";
     for (const std::string& line : payments) text += line + "\n";
+    return text;
+}
+
+// The schools side by side, one line per heir: the heading, then each heir's
+// fraction of the estate per person under each school, "*" first where they differ.
+std::string comparisonText(const std::vector<ComparedHeir>& heirs) {
+    namespace words = position_texts;
+    std::string text = std::string(words::comparisonTitle) + "\n";
+    text += "   |  " + std::string(words::heirHeading);
+    for (School school : kSchools) text += "  |  " + std::string(words::schoolName(school));
+    text += "\n";
+    for (const ComparedHeir& heir : heirs) {
+        text += heir.differs ? std::string(words::differsMark) + "  |  " : "   |  ";
+        text += heir.label;
+        if (heir.count > 1) text += " (" + std::to_string(heir.count) + ")";
+        for (const ShareFraction& f : heir.perPerson) text += "  |  " + f.text();
+        text += "\n";
+    }
     return text;
 }
 
@@ -57,7 +77,7 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
     if (request.help) return print(out, err, helpText());
 
     try {
-        const ShareState state = calcule(request.heirs);
+        const ShareState state = calcule(request.heirs, request.positions);
         const Settlement settlement = settle(request.amounts, request.bequestConsent);
         const std::vector<ReportRow> rows = reportRows(request.heirs, state, settlement);
         const ReportAmounts amounts = reportAmounts(settlement, rows);
@@ -73,16 +93,23 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
         std::string text;
         if (request.json) {
             nlohmann::ordered_json report = jsonReport(state, amounts, rows);
-            report["solution"] = jsonSolution(solve(request.heirs));
+            report["solution"] = jsonSolution(solve(request.heirs, request.positions));
+            report["positions"] = jsonPositions(request.school, request.positions);
+            if (request.compare)
+                report["compare"] =
+                    jsonComparison(compareSchools(request.heirs, request.positions.spouseReturn));
             text = report.dump(2) + "\n";
         } else {
             text = reportWithAmounts(rows, amounts, request.amounts);
             if (request.explain) {
                 text += "\n";
-                for (const std::string& line : solutionLines(solve(request.heirs), settlement.moneyToDivide(),
-                                                             takenFirst(settlement), settlement.decimals))
+                for (const std::string& line :
+                     solutionLines(solve(request.heirs, request.positions), settlement.moneyToDivide(),
+                                   takenFirst(settlement), settlement.decimals))
                     text += line + "\n";
             }
+            if (request.compare)
+                text += "\n" + comparisonText(compareSchools(request.heirs, request.positions.spouseReturn));
         }
         return print(out, err, text);
     } catch (const TooLargeError& tooLarge) {

@@ -1,16 +1,21 @@
 #include "calcule.h"
 
-#include "lawful_selection.h"
-
 namespace qismator {
 
-ShareState calcule(const HeirSelection& selection) {
-    const HeirSelection heirs = lawfulSelection(selection);
+ShareState calcule(const HeirSelection& selection, const Positions& positions) {
+    return calcule(rule(selection, positions));
+}
+
+ShareState calcule(const Rulings& rulings) {
     ShareState state;
     RunFlags flags;
-    fixedShares(heirs, state, flags);
-    commonBaseAndResiduaries(heirs, state, flags);
-    returnIncreaseAndReduce(heirs, state, flags);
+    fixedShares(rulings, state, flags);
+    if (rulings.grandfatherShares) {
+        shareWithTheSiblings(rulings, state);
+        return state;
+    }
+    commonBaseAndResiduaries(rulings, state, flags);
+    returnIncreaseAndReduce(rulings, state, flags);
     return state;
 }
 

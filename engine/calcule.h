@@ -1,8 +1,9 @@
 // The distribution engine: a selection of heirs in, each heir's parts of one
 // common base out, in lowest terms.
 //
-// It first reads the selection as the law reads it (lawful_selection.h), then
-// runs three phases, each of which can be run and inspected alone:
+// It first rules on the selection (rulings.h): who holds which fixed share,
+// who takes the rest, who is excluded. Then it runs three phases on that
+// ruling, each of which can be run and inspected alone:
 //   fixedShares               each holder of a fixed share gets its fraction
 //                             share[K] / den[K] of the estate;
 //   commonBaseAndResiduaries  the fractions are put over one base, and what
@@ -21,6 +22,8 @@
 #include <span>
 
 #include "heirs.h"
+#include "positions.h"
+#include "rulings.h"
 #include "share_state.h"
 
 namespace qismator {
@@ -31,29 +34,44 @@ struct RunFlags {
     bool sisterTookRemainder = false;  // a sister took the remainder beside a female descendant
 };
 
-// Divides a selection, read as the law reads it, from a fresh state and
+// Divides a selection, ruled on under the positions, from a fresh state and
 // returns the final state.
-ShareState calcule(const HeirSelection& heirs);
+ShareState calcule(const HeirSelection& heirs, const Positions& positions = {});
 
-// Whether two or more brothers and sisters, of any kinds, reduce the mother
-// to a sixth: every kind ticked or entered counts, whether or not it inherits.
-bool siblingsReduceTheMother(const HeirSelection& heirs);
+// The same from a ruling already made.
+ShareState calcule(const Rulings& rulings);
 
 // The three phases, in the order calcule runs them on one state. The last
 // needs the base that the middle one sets: a base below 1 is refused.
-void fixedShares(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
-void commonBaseAndResiduaries(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
-void returnIncreaseAndReduce(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
+void fixedShares(const Rulings& rulings, ShareState& state, RunFlags& flags);
+void commonBaseAndResiduaries(const Rulings& rulings, ShareState& state, RunFlags& flags);
+void returnIncreaseAndReduce(const Rulings& rulings, ShareState& state, RunFlags& flags);
+
+// In place of the last two phases, when the grandfather shares with the
+// brothers and sisters: his share by Zayd's method, theirs, and the base.
+void shareWithTheSiblings(const Rulings& rulings, ShareState& state);
+
+// Which share the grandfather takes beside the siblings, for the worked solution.
+enum class GrandfatherChoice {
+    none,             // he does not share with them
+    sharing,          // he shares the rest with them as a brother
+    thirdOfTheWhole,  // a third of the estate, with no fixed heir
+    thirdOfTheRest,   // a third of what the fixed shares leave
+    sixth,            // a sixth of the estate
+    sixthAlone,       // no more than a sixth remains: he takes a sixth, they nothing
+    akdariyya,        // his sixth, pooled with the sister's half
+};
+GrandfatherChoice grandfatherChoice(const Rulings& rulings);
 
 // The five steps of returnIncreaseAndReduce, which runs them in this order.
 //   1. With no male residuary, sisters beside a female descendant take the remainder.
-void sistersTakeRemainder(const HeirSelection& heirs, ShareState& state, RunFlags& flags);
+void sistersTakeRemainder(const Rulings& rulings, ShareState& state, RunFlags& flags);
 //   2. With no residuary, the surplus goes back to the holders of fixed shares.
-void returnSurplus(const HeirSelection& heirs, ShareState& state, const RunFlags& flags);
+void returnSurplus(const Rulings& rulings, ShareState& state, const RunFlags& flags);
 //   3. Fixed shares above the whole raise the base to their sum.
 void applyIncrease(ShareState& state);
 //   4. Each class share becomes the share of one member of the class.
-void splitClassesPerHead(const HeirSelection& heirs, ShareState& state, const RunFlags& flags);
+void splitClassesPerHead(const Rulings& rulings, ShareState& state, const RunFlags& flags);
 //   5. Base and shares are divided by their greatest common divisor (base at least 1).
 void reduceToLowestTerms(ShareState& state);
 

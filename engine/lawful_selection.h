@@ -9,8 +9,8 @@
 //   descendant, and the rest whenever no son or son's son is there; he
 //   excludes the grandfather, the brothers, their sons and the uncles;
 //
-//   the grandfather likewise, when there is no father (he excludes the
-//   brothers and sisters, as the notes window states);
+//   the grandfather likewise, when there is no father (whom he excludes
+//   beside him is the ruling's, rulings.h, under the positions in force);
 //
 //   full sisters beside a daughter or son's daughter, with no son, son's son,
 //   father or grandfather, are residuaries with her and rank as a full

@@ -1,5 +1,6 @@
 // Second phase: the fractions over one common base, and the remainder to the
-// chosen male residuary class, each male taking twice what each female takes.
+// male residuary class the ruling names, each male taking twice what each
+// female takes.
 #include <array>
 
 #include "calcule.h"
@@ -41,65 +42,57 @@ void putOverCommonBase(ShareState& state) {
     state.remainder = checkedSub(state.base, state.fixedTotal);
 }
 
-// Gives the remainder to the one residuary class of the selection. The row
-// is decided on the state as it stands here, so at most one row runs.
-void giveToResiduary(const HeirSelection& h, ShareState& state, RunFlags& flags) {
-    if (h.ibn) {
-        // Sons, with the daughters beside them.
-        if (h.bint)
-            divideRemainder(state, h.Nibn, h.nbint, kSonSet, ibn, {bint});
-        else
-            divideRemainder(state, h.Nibn, 0, kSonSet, ibn, {});
-    } else if (h.ibnibn && h.f1_ibnibn) {
-        // Sons' sons share with the son's daughters of their own generation.
-        if (h.f3_bintibn1) {
-            divideRemainder(state, h.nibnibn, h.f3_nbintibn1, kGrandsonSet, ibnibn, {bintibn1});
-            flags.bintibn1PerHead = true;
-        } else {
-            divideRemainder(state, h.nibnibn, 0, kGrandsonSet, ibnibn, {});
+// Gives the remainder to the residuary class the ruling names, with the
+// females it rules to share with him.
+void giveToResiduary(const Rulings& r, ShareState& state, RunFlags& flags) {
+    const HeirSelection& h = r.heirs;
+    const auto shares = [&](HeirKind k) { return r[k].takesTheRest; };
+    switch (r.residuary) {
+        case HeirKind::ibn:
+            // Sons, with the daughters beside them.
+            if (shares(HeirKind::bint))
+                divideRemainder(state, h.Nibn, h.nbint, kSonSet, ibn, {bint});
+            else
+                divideRemainder(state, h.Nibn, 0, kSonSet, ibn, {});
+            break;
+        case HeirKind::ibnibn: {
+            // Sons' sons share with the son's daughters of their own
+            // generation; sons' sons' sons with the son's son's daughters, and
+            // with the son's daughters who hold no fixed share of their own.
+            const bool first = shares(HeirKind::bintibn1), second = shares(HeirKind::bintibn2);
+            if (first && second)
+                divideRemainder(state, h.nibnibn, h.f3_nbintibn1 + h.f3_nbintibn2, kGrandsonSet, ibnibn,
+                                {bintibn1, bintibn2});
+            else if (first)
+                divideRemainder(state, h.nibnibn, h.f3_nbintibn1, kGrandsonSet, ibnibn, {bintibn1});
+            else if (second)
+                divideRemainder(state, h.nibnibn, h.f3_nbintibn2, kGrandsonSet, ibnibn, {bintibn2});
+            else
+                divideRemainder(state, h.nibnibn, 0, kGrandsonSet, ibnibn, {});
+            flags.bintibn1PerHead = first;
+            break;
         }
-    } else if (h.ibnibn && h.f1_ibnibn2) {
-        // Sons' sons' sons share with the son's son's daughters, and with the
-        // son's daughters who hold no fixed share of their own.
-        const bool sonsDaughtersShare = h.f3_bintibn1 && state[bintibn1] == 0;
-        if (sonsDaughtersShare && h.f3_bintibn2) {
-            divideRemainder(state, h.nibnibn, h.f3_nbintibn1 + h.f3_nbintibn2, kGrandsonSet, ibnibn,
-                            {bintibn1, bintibn2});
-            flags.bintibn1PerHead = true;
-        } else if (sonsDaughtersShare) {
-            divideRemainder(state, h.nibnibn, h.f3_nbintibn1, kGrandsonSet, ibnibn, {bintibn1});
-            flags.bintibn1PerHead = true;
-        } else if (h.f3_bintibn2) {
-            divideRemainder(state, h.nibnibn, h.f3_nbintibn2, kGrandsonSet, ibnibn, {bintibn2});
-        } else {
-            divideRemainder(state, h.nibnibn, 0, kGrandsonSet, ibnibn, {});
-        }
-    } else if (h.ab) {
-        state[ab] = state.remainder;  // his sixth, if any, stays in ab2
-    } else if (h.jad) {
-        state[jad] = state.remainder;  // his sixth, if any, stays in jad2
-    } else if (h.akh1) {
-        if (h.okht1)
-            divideRemainder(state, h.nakh1, h.nokht1, kFullBrotherSet, akh1, {okht1});
-        else
-            divideRemainder(state, h.nakh1, 0, kFullBrotherSet, akh1, {});
-    } else if (h.akh2) {
-        if (h.okht2)
-            divideRemainder(state, h.nakh2, h.nokht2, kPaternalBrotherSet, akh2, {okht2});
-        else
-            divideRemainder(state, h.nakh2, 0, kPaternalBrotherSet, akh2, {});
-    } else if (h.ibnakh1) {
-        giveRemainder(state, h.nibnakh1, ibnakh1);
-    } else if (h.ibnakh2) {
-        giveRemainder(state, h.nibnakh2, ibnakh2);
-    } else if (h.am1) {
-        giveRemainder(state, h.nam1, am1);
-    } else if (h.ibnam1) {
-        giveRemainder(state, h.nibnam1, ibnam1);
-    } else if (h.am2) {
-        giveRemainder(state, h.nam2, am2);
-    } else if (h.ibnam2) {
-        giveRemainder(state, h.nibnam2, ibnam2);
+        case HeirKind::ab: state[ab] = state.remainder; break;    // his sixth, if any, stays in ab2
+        case HeirKind::jad: state[jad] = state.remainder; break;  // his sixth, if any, stays in jad2
+        case HeirKind::akh1:
+            if (shares(HeirKind::okht1))
+                divideRemainder(state, h.nakh1, h.nokht1, kFullBrotherSet, akh1, {okht1});
+            else
+                divideRemainder(state, h.nakh1, 0, kFullBrotherSet, akh1, {});
+            break;
+        case HeirKind::akh2:
+            if (shares(HeirKind::okht2))
+                divideRemainder(state, h.nakh2, h.nokht2, kPaternalBrotherSet, akh2, {okht2});
+            else
+                divideRemainder(state, h.nakh2, 0, kPaternalBrotherSet, akh2, {});
+            break;
+        case HeirKind::ibnakh1: giveRemainder(state, h.nibnakh1, ibnakh1); break;
+        case HeirKind::ibnakh2: giveRemainder(state, h.nibnakh2, ibnakh2); break;
+        case HeirKind::am1: giveRemainder(state, h.nam1, am1); break;
+        case HeirKind::ibnam1: giveRemainder(state, h.nibnam1, ibnam1); break;
+        case HeirKind::am2: giveRemainder(state, h.nam2, am2); break;
+        case HeirKind::ibnam2: giveRemainder(state, h.nibnam2, ibnam2); break;
+        default: break;
     }
 }
 
@@ -125,9 +118,29 @@ void giveRemainder(ShareState& state, int count, Slot target) {
     state[target] = state.remainder / count;
 }
 
-void commonBaseAndResiduaries(const HeirSelection& heirs, ShareState& state, RunFlags& flags) {
+// The shared case, when the full brothers share the maternal third: each
+// of them, and each full sister beside them, takes as much as one maternal
+// sibling, males and females alike.
+void shareTheMaternalThird(const Rulings& r, ShareState& state) {
+    const HeirSelection& h = r.heirs;
+    const Parts full = h.nakh1 + (r[HeirKind::okht1].takesTheRest ? h.nokht1 : 0);
+    const Parts heads = h.nakh3 + full;
+    if (state[akh3] % heads != 0) {
+        scaleAllShares(state, heads);
+        state.fixedTotal = checkedMul(state.fixedTotal, heads);
+    }
+    const Parts each = state[akh3] / heads;
+    state[akh3] = checkedMul(each, h.nakh3);
+    state[akh1] = each;
+    if (r[HeirKind::okht1].takesTheRest) state[okht1] = each;
+}
+
+void commonBaseAndResiduaries(const Rulings& rulings, ShareState& state, RunFlags& flags) {
     putOverCommonBase(state);
-    if (state.remainder > 0) giveToResiduary(heirs, state, flags);
+    if (state.remainder > 0)
+        giveToResiduary(rulings, state, flags);
+    else if (rulings.sharedCaseShares)
+        shareTheMaternalThird(rulings, state);
 }
 
 }  // namespace qismator

@@ -11,21 +11,28 @@ namespace qismator {
 using namespace slot;
 
 // With no male residuary, full (failing them paternal) sisters beside a
-// female descendant take what the fixed shares leave; when the fixed shares
-// leave nothing, or rise above the whole, they take nothing.
-void sistersTakeRemainder(const HeirSelection& h, ShareState& state, RunFlags& flags) {
-    if (!h.null1 || h.ab2 || h.jad2 || !(h.bint || h.bintibn)) return;
-    if (!h.okht1 && !h.okht2) return;
-    state[h.okht1 ? okht1 : okht2] = std::max(state.remainder, Parts{0});
+// female descendant take what the fixed shares leave, when the ruling says
+// so; when the fixed shares leave nothing, or rise above the whole, they
+// take nothing.
+void sistersTakeRemainder(const Rulings& r, ShareState& state, RunFlags& flags) {
+    if (!r.sistersTakeTheRest) return;
+    state[r.heirs.okht1 ? okht1 : okht2] = std::max(state.remainder, Parts{0});
     flags.sisterTookRemainder = true;
 }
 
 // With no residuary, the surplus goes back to the holders of fixed shares in
 // proportion to their shares; a spouse keeps exactly his or her fraction.
-void returnSurplus(const HeirSelection& h, ShareState& state, const RunFlags& flags) {
-    if (!h.null1 || flags.sisterTookRemainder) return;
+void returnSurplus(const Rulings& r, ShareState& state, const RunFlags& flags) {
+    const HeirSelection& h = r.heirs;
+    if (r.residuary != HeirKind::none || flags.sisterTookRemainder) return;
     if (!h.zawj && !h.zawja) {
         if (state.fixedTotal > 0) state.base = state.fixedTotal;
+        return;
+    }
+    // The spouse who is the only heir takes the rest too, where the
+    // positions return it to him.
+    if (r.spouseTakesTheRest) {
+        state.base = state.fixedTotal;
         return;
     }
     const Parts nonSpouseTotal = state.fixedTotal - state[zawj] - state[zawja];
@@ -45,7 +52,8 @@ void applyIncrease(ShareState& state) {
 
 // Classes whose slot still holds the share of the whole class. Where the
 // residuary phase already stored one member's part, the class is skipped.
-void splitClassesPerHead(const HeirSelection& h, ShareState& state, const RunFlags& flags) {
+void splitClassesPerHead(const Rulings& r, ShareState& state, const RunFlags& flags) {
+    const HeirSelection& h = r.heirs;
     if (!h.ibn) splitPerHead(state, h.nbint, bint);
     if (!flags.bintibn1PerHead) splitPerHead(state, h.f3_nbintibn1, bintibn1);
     if (!(h.ibnibn && h.f1_ibnibn2)) splitPerHead(state, h.f3_nbintibn2, bintibn2);
@@ -119,13 +127,13 @@ void reduceToLowestTerms(ShareState& state) {
     for (Parts& s : state.share) s /= divisor;
 }
 
-void returnIncreaseAndReduce(const HeirSelection& heirs, ShareState& state, RunFlags& flags) {
+void returnIncreaseAndReduce(const Rulings& rulings, ShareState& state, RunFlags& flags) {
     if (state.base < 1) [[unlikely]]
         BadCallError::raise("returnIncreaseAndReduce: base", state.base, 1);
-    sistersTakeRemainder(heirs, state, flags);
-    returnSurplus(heirs, state, flags);
+    sistersTakeRemainder(rulings, state, flags);
+    returnSurplus(rulings, state, flags);
     applyIncrease(state);
-    splitClassesPerHead(heirs, state, flags);
+    splitClassesPerHead(rulings, state, flags);
     reduceToLowestTerms(state);
 }
 

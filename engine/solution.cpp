@@ -7,9 +7,9 @@
 #include <numeric>
 
 #include "calcule.h"
-#include "lawful_selection.h"
 #include "report_order.h"
 #include "solution_texts.h"
+#include "wording.h"
 
 namespace qismator {
 namespace {
@@ -21,25 +21,34 @@ namespace text = solution_texts;
 // the law reads it, the fixed shares of the first phase, and the final state.
 struct Facts {
     const HeirSelection& given;
+    Rulings rulings;      // who holds what, who takes the rest, who is excluded
     HeirSelection heirs;  // as the law reads it
     ShareState fixed;     // after the fixed shares: share[K] / den[K]
     ShareState final;
     RunFlags flags;
 };
 
-Facts factsOf(const HeirSelection& given) {
-    Facts f{given, lawfulSelection(given), {}, {}, {}};
-    fixedShares(f.heirs, f.fixed, f.flags);
+Facts factsOf(const HeirSelection& given, const Positions& positions) {
+    Facts f{given, rule(given, positions), {}, {}, {}, {}};
+    f.heirs = f.rulings.heirs;
+    fixedShares(f.rulings, f.fixed, f.flags);
     f.final = f.fixed;
-    commonBaseAndResiduaries(f.heirs, f.final, f.flags);
-    returnIncreaseAndReduce(f.heirs, f.final, f.flags);
+    if (f.rulings.grandfatherShares) {
+        shareWithTheSiblings(f.rulings, f.final);
+        return f;
+    }
+    commonBaseAndResiduaries(f.rulings, f.final, f.flags);
+    returnIncreaseAndReduce(f.rulings, f.final, f.flags);
     return f;
+}
+
+// The ruling's kind of a report's kind: the two share one order.
+HeirKind kindOfReportKind(const ReportKind& kind) {
+    return static_cast<HeirKind>(&kind - reportKinds().data());
 }
 
 bool maleDescendant(const HeirSelection& h) { return h.ibn || h.ibnibn; }
 bool femaleDescendant(const HeirSelection& h) { return h.bint || h.bintibn; }
-bool father(const HeirSelection& h) { return h.ab || h.ab2; }
-bool grandfather(const HeirSelection& h) { return h.jad || h.jad2; }
 
 const ReportKind& kindOf(std::string_view key) {
     for (const ReportKind& kind : reportKinds())
@@ -49,51 +58,13 @@ const ReportKind& kindOf(std::string_view key) {
 
 std::string_view labelOf(std::string_view key, const HeirSelection& h) { return reportLabel(kindOf(key), h); }
 
-// Whether the kind is ticked in the selection as given: the father and the
-// grandfather in either box, the son's daughters by their generation in f3.
-bool tickedNow(const ReportKind& kind, const HeirSelection& g) {
-    if (kind.key == "ab") return g.ab || g.ab2;
-    if (kind.key == "jad") return g.jad || g.jad2;
-    if (kind.key == "bintibn1") return g.bintibn && g.f3_bintibn1;
-    if (kind.key == "bintibn2") return g.bintibn && g.f3_bintibn2;
-    const HeirKeyInfo* info = findHeirKey(kind.key);
-    return info && g.*info->flag;
-}
+const Ruling& rulingOf(const ReportKind& kind, const Facts& f) { return f.rulings[kindOfReportKind(kind)]; }
 
-// Whether the user entered this kind: ticked it, or entered a sibling kind
-// that a later choice cleared.
-bool entered(const ReportKind& kind, const Facts& f) {
-    if (tickedNow(kind, f.given)) return true;
-    const auto& e = f.heirs.entered;
-    const std::string_view k = kind.key;
-    return (k == "akh1" && e.akh1) || (k == "akh2" && e.akh2) || (k == "okht1" && e.okht1) ||
-           (k == "okht2" && e.okht2) || (k == "akh3" && e.akh3);
-}
-
-// The first-phase fraction of a fixed-share slot, when it holds one.
-std::optional<ShareFraction> fixedFraction(const Facts& f, Slot s) {
-    if (s >= kFixedSlotCount || f.fixed[s] <= 0) return std::nullopt;
-    const Parts n = f.fixed[s], d = f.fixed.den[s];
-    const Parts g = std::gcd(n, d);
-    return ShareFraction{n / g, d / g};
-}
-
-// The residuary group: the male residuary chosen and the females who share
-// with him two to one, or the sisters beside a female descendant, or the
-// father (or grandfather) taking the rest.
-bool inResiduaryGroup(std::string_view k, const Facts& f) {
-    const HeirSelection& h = f.heirs;
-    if (k == "ab") return h.ab;
-    if (k == "jad") return h.jad;
-    for (const HeirKeyInfo& info : kHeirKeys)
-        if (info.key == k && info.column == HeirColumn::residuary && k != "null1") return h.*info.flag;
-    if (k == "bint") return h.ibn;
-    if (k == "bintibn1") return h.ibnibn && h.f3_bintibn1 && (h.f1_ibnibn || f.fixed[bintibn1] == 0);
-    if (k == "bintibn2") return h.ibnibn && h.f1_ibnibn2 && h.f3_bintibn2;
-    if (k == "okht1") return h.okht1 && (h.akh1 || f.flags.sisterTookRemainder);
-    if (k == "okht2") return h.okht2 && (h.akh2 || (f.flags.sisterTookRemainder && !h.okht1));
-    return false;
-}
+// The residuary group, as the ruling has it: the male residuary chosen and
+// the females who share with him two to one, the sisters beside a female
+// descendant, the father (or grandfather) taking the rest, or the siblings
+// sharing with the grandfather.
+bool inResiduaryGroup(std::string_view k, const Facts& f) { return f.rulings[kindOfKey(k)].takesTheRest; }
 
 // Males who take two units beside the females of their group.
 bool maleOfGroup(std::string_view k) { return k == "ibn" || k == "ibnibn" || k == "akh1" || k == "akh2"; }
@@ -103,72 +74,12 @@ struct Exclusion {
     std::string reason;
 };
 
-Exclusion excludedBy(std::string_view excluder, std::string_view key, const HeirSelection& h) {
-    std::string reason(femaleKind(key) ? text::excludedFeminine : text::excludedMasculine);
-    reason += labelOf(excluder, h);
-    return {excluder, reason};
-}
-
-// Who takes this heir's place, nearest first, and why.
-Exclusion exclusionOf(std::string_view k, const Facts& f) {
-    const HeirSelection& h = f.heirs;
-    const auto by = [&](std::string_view excluder) { return excludedBy(excluder, k, h); };
-    const auto byNearerMale = [&]() -> std::optional<Exclusion> {
-        if (h.ibn) return by("ibn");
-        if (h.ibnibn) return by("ibnibn");
-        if (father(h)) return by("ab");
-        if (grandfather(h)) return by("jad");
-        return std::nullopt;
-    };
-    // A sister who takes the rest beside a daughter or a son's daughter ranks
-    // as the brother of her kind and excludes whom he would exclude; never
-    // her own brother, with whom she would share the rest.
-    const auto bySisterBesideDaughters = [&](std::string_view sister) -> std::optional<Exclusion> {
-        const bool takesTheRest = sister == "okht1" ? h.okht1 : h.okht2 && !h.okht1;
-        if (!f.flags.sisterTookRemainder || !takesTheRest) return std::nullopt;
-        Exclusion e = by(sister);
-        e.reason +=
-            sister == "okht1" ? text::becauseFullSisterIsResiduary : text::becauseHalfSisterIsResiduary;
-        return e;
-    };
-
-    if (k == "jad" && father(h)) return by("ab");
-    if (k == "jada" && h.om) return by("om");
-    if (k == "bintibn1") {
-        if (h.ibn) return by("ibn");
-        if (h.bint) return {"bint", std::string(text::excludedByDaughtersTwoThirds)};
-    }
-    if (k == "bintibn2") {
-        if (h.ibn) return by("ibn");
-        if (h.ibnibn && h.f1_ibnibn) return by("ibnibn");
-        return {h.bint ? "bint" : "bintibn1", std::string(text::excludedByGirlsTwoThirds)};
-    }
-    if (k == "okht1" || k == "akh1" || k == "akh3" || k == "okht2" || k == "akh2") {
-        if (auto e = byNearerMale()) return *e;
-    }
-    if (k == "akh3") {
-        if (h.bint) return by("bint");
-        if (h.f3_bintibn2 && !h.f3_bintibn1) return by("bintibn2");
-        if (h.bintibn) return by("bintibn1");
-    }
-    if (k == "okht2" || k == "akh2") {
-        if (h.akh1) return by("akh1");
-        if (auto e = bySisterBesideDaughters("okht1")) return *e;
-    }
-    // Two or more full sisters complete the two thirds, unless a paternal
-    // brother makes the paternal sisters residuaries with him.
-    if (k == "okht2" && h.okht1 && h.nokht1 >= 2 && !h.akh2)
-        return {"okht1", std::string(text::excludedByFullSistersTwoThirds)};
-    const bool remote =
-        k == "ibnakh1" || k == "ibnakh2" || k == "am1" || k == "ibnam1" || k == "am2" || k == "ibnam2";
-    if (remote) {
-        if (auto e = byNearerMale()) return *e;
-        if (h.akh1) return by("akh1");
-        if (auto e = bySisterBesideDaughters("okht1")) return *e;
-        if (h.akh2) return by("akh2");
-        if (auto e = bySisterBesideDaughters("okht2")) return *e;
-    }
-    return {};
+// Who takes this heir's place and why, as the ruling says, in words.
+Exclusion exclusionOf(const ReportKind& kind, const Facts& f) {
+    const HeirKind k = kindOfReportKind(kind);
+    const Ruling& ruling = f.rulings[k];
+    if (ruling.excludedBy == HeirKind::none) return {};
+    return {keyOf(ruling.excludedBy), wording::exclusionText(k, ruling, f.heirs)};
 }
 
 bool sibling(std::string_view k) {
@@ -287,25 +198,26 @@ Parts lcm(Parts a, Parts b) { return checkedMul(a / std::gcd(a, b), b); }
 std::vector<SolutionLine> linesOf(const Facts& f, NamedCase& named) {
     std::vector<SolutionLine> lines;
     for (const ReportKind& kind : reportKinds()) {
-        if (!entered(kind, f)) continue;
+        const Ruling& ruling = rulingOf(kind, f);
+        if (!ruling.entered) continue;
         SolutionLine line;
         line.key = kind.key;
         line.label = reportLabel(kind, f.heirs);
         line.count = countOf(kind, f.given);
         const Parts finalParts = partsOf(kind, f.final);
-        const auto fraction = fixedFraction(f, kind.alsoSlot);
+        const std::optional<ShareFraction>& fraction = ruling.fraction;
         if (fraction) {
             line.status = HeirStatus::fixed;
             line.fraction = fraction;
             line.reason = fixedReason(kind.key, *fraction, f, named);
-        } else if (inResiduaryGroup(kind.key, f)) {
+        } else if (ruling.takesTheRest) {
             line.status = finalParts > 0 ? HeirStatus::residuary : HeirStatus::nothing;
             line.reason = residuaryReason(kind.key, finalParts > 0, f);
-        } else if (Exclusion e = exclusionOf(kind.key, f); !e.by.empty()) {
+        } else if (Exclusion e = exclusionOf(kind, f); !e.by.empty()) {
             line.status = HeirStatus::excluded;
             line.excludedBy = e.by;
             line.reason = std::move(e.reason);
-        } else if (!tickedNow(kind, f.given)) {
+        } else if (!ruling.ticked) {
             // A sibling whose count was entered but who is not ticked, and
             // whom nobody present excludes: the user cleared him or chose
             // another residuary, or gave the calculator his count alone.
@@ -388,16 +300,90 @@ Parts returnTheSurplus(const std::vector<SolutionLine>& lines, std::vector<Parts
     return checkedMul(spouseBase, times);
 }
 
+// The reasons where a position of law decided: the grandfather sharing with
+// the siblings by Zayd's method, the full siblings sharing the maternal
+// third, the rest returned to a spouse.
+void statePositions(const Facts& f, std::vector<SolutionLine>& lines) {
+    using enum HeirKind;
+    const Rulings& r = f.rulings;
+    const GrandfatherChoice choice = grandfatherChoice(r);
+    const auto grandfatherReason = [&] {
+        switch (choice) {
+            case GrandfatherChoice::sharing: return text::grandfatherSharing;
+            case GrandfatherChoice::thirdOfTheWhole: return text::grandfatherThirdOfTheWhole;
+            case GrandfatherChoice::thirdOfTheRest: return text::grandfatherThirdOfTheRest;
+            case GrandfatherChoice::sixth: return text::grandfatherSixthOfTheWhole;
+            case GrandfatherChoice::sixthAlone: return text::grandfatherSixthAlone;
+            case GrandfatherChoice::akdariyya: return text::grandfatherInTheAkdariyya;
+            case GrandfatherChoice::none: break;
+        }
+        return std::string_view{};
+    };
+    for (SolutionLine& line : lines) {
+        const HeirKind k = kindOfKey(line.key);
+        const bool sharesTheRest = r[k].takesTheRest && (k == akh1 || k == okht1 || k == akh2 || k == okht2);
+        if (r.grandfatherShares && k == jad) {
+            line.reason = grandfatherReason();
+        } else if (r.grandfatherShares && sharesTheRest) {
+            const bool paternalBeside = r[akh2].ticked || r[okht2].ticked;
+            if (r.akdariyya)
+                line.reason = text::sisterInTheAkdariyya;
+            else if (choice == GrandfatherChoice::sixthAlone)
+                line.reason = text::siblingNothingBesideGrandfather;
+            else if (k == okht1 && !r[akh1].ticked && paternalBeside)
+                line.reason = text::fullSisterBesidePaternalAndGrandfather;
+            else if ((k == akh2 || k == okht2) && r[okht1].ticked)
+                line.reason =
+                    k == okht2 ? text::paternalAfterTheFullSisterFeminine : text::paternalAfterTheFullSister;
+            else
+                line.reason = k == akh1 || k == akh2 ? text::brotherSharingWithGrandfather
+                                                     : text::sisterSharingWithGrandfather;
+        }
+        if (r.sharedCaseShares && (k == akh1 || k == okht1)) line.reason = text::fullSiblingSharesTheThird;
+        if (r.spouseTakesTheRest && (k == zawj || k == zawja))
+            line.reason += k == zawj        ? text::spouseTakesTheRest
+                           : line.count > 1 ? text::wivesTakeTheRest
+                                            : text::wifeTakesTheRest;
+    }
+}
+
+// Where a position gave shares that are not the fixed shares and the rest of
+// the ordinary steps, each line's parts are the engine's own: the base of the
+// fixed shares, the increase where the grandfather's sixth raises it, and the
+// correction that the engine's base needs.
+void partsFromTheEngine(const Facts& f, Solution& s) {
+    Parts asl = 1, fixedSum = 0;
+    for (const SolutionLine& line : s.heirs)
+        if (line.fraction) asl = lcm(asl, line.fraction->denominator);
+    const bool sixthAlone = grandfatherChoice(f.rulings) == GrandfatherChoice::sixthAlone;
+    if (sixthAlone) asl = lcm(asl, 6);
+    for (const SolutionLine& line : s.heirs)
+        if (line.fraction) fixedSum += asl / line.fraction->denominator * line.fraction->numerator;
+    if (sixthAlone) fixedSum += asl / 6;
+    // With no fixed heir the base is the heads of those who share, the
+    // grandfather two; or three, where he takes a third of the whole.
+    if (fixedSum == 0) {
+        asl = 0;
+        for (const SolutionLine& line : s.heirs)
+            if (f.rulings[kindOfKey(line.key)].takesTheRest)
+                asl += (maleOfGroup(line.key) || line.key == "jad" ? 2 : 1) * Parts{line.count};
+        if (grandfatherChoice(f.rulings) == GrandfatherChoice::thirdOfTheWhole) asl = 3;
+    }
+    s.asl = asl;
+    if (fixedSum > asl) s.awl = fixedSum;
+    const Parts before = s.awl.value_or(asl);
+    s.corrected = lcm(f.final.base, before);
+    s.multiplier = s.corrected / before;
+    const Parts scale = s.corrected / f.final.base;
+    for (SolutionLine& line : s.heirs) {
+        line.perHead = checkedMul(partsOf(kindOf(line.key), f.final), scale);
+        line.parts = checkedMul(line.perHead, line.count);
+    }
+}
+
 }  // namespace
 
-std::string ShareFraction::text() const {
-    return std::to_string(numerator) + "/" + std::to_string(denominator);
-}
-
-bool femaleKind(std::string_view key) {
-    return key == "bint" || key == "bintibn1" || key == "bintibn2" || key == "om" || key == "jada" ||
-           key == "okht1" || key == "okht2" || key == "zawja";
-}
+bool femaleKind(std::string_view key) { return wording::feminine(kindOfKey(key)); }
 
 std::string_view statusName(HeirStatus status) {
     switch (status) {
@@ -410,11 +396,19 @@ std::string_view statusName(HeirStatus status) {
     return "";
 }
 
-Solution solve(const HeirSelection& selection) {
-    const Facts f = factsOf(selection);
+Solution solve(const HeirSelection& selection, const Positions& positions) {
+    const Facts f = factsOf(selection, positions);
     Solution s;
+    s.positions = positions;
     s.heirs = linesOf(f, s.namedCase);
     std::vector<SolutionLine>& lines = s.heirs;
+    statePositions(f, lines);
+    if (f.rulings.grandfatherShares || f.rulings.sharedCaseShares) {
+        partsFromTheEngine(f, s);
+        if (f.rulings.akdariyya) s.namedCase = NamedCase::akdariyya;
+        if (f.rulings.sharedCaseShares) s.namedCase = NamedCase::mushtaraka;
+        return s;
+    }
 
     // The base: the least common multiple of the fixed shares' denominators,
     // or the heads of the residuaries when nobody holds a fixed share.
@@ -448,6 +442,13 @@ Solution solve(const HeirSelection& selection) {
         for (const SolutionLine& line : lines)
             if (line.fraction && !spouse(line.key)) s.raddTo.push_back(line.key);
         base = returnTheSurplus(lines, parts);
+        s.raddBase = base;
+    } else if (f.rulings.spouseTakesTheRest) {
+        // The spouse, the only heir, takes the rest too: the base is his parts.
+        s.radd = true;
+        for (const SolutionLine& line : lines)
+            if (line.fraction) s.raddTo.push_back(line.key);
+        base = fixedSum;
         s.raddBase = base;
     } else {
         s.unassigned = s.asl - fixedSum;

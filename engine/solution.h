@@ -20,25 +20,10 @@
 #include <vector>
 
 #include "heirs.h"
+#include "rulings.h"
 #include "share_state.h"
 
 namespace qismator {
-
-// A fixed share of the estate, such as 1/2 or 2/3, in lowest terms.
-struct ShareFraction {
-    Parts numerator = 0;
-    Parts denominator = 1;
-
-    std::string text() const;  // "2/3"
-};
-
-enum class HeirStatus {
-    fixed,      // holds a fixed share (the father and grandfather may take the rest too)
-    residuary,  // takes what the fixed shares leave, alone or with others of his kind
-    excluded,   // a nearer heir takes his place (محجوب)
-    nothing,    // a residuary for whom the fixed shares leave nothing
-    notChosen,  // a sibling whose count was entered but who was not chosen to inherit
-};
 
 // "fixed", "residuary", "excluded", "nothing", "not_chosen"
 std::string_view statusName(HeirStatus status);
@@ -68,7 +53,7 @@ struct Correction {
 };
 
 // Named cases of the classical books.
-enum class NamedCase { none, umariyyaWithHusband, umariyyaWithWife, minbariyya, mushtaraka };
+enum class NamedCase { none, umariyyaWithHusband, umariyyaWithWife, minbariyya, mushtaraka, akdariyya };
 
 struct Solution {
     std::vector<SolutionLine> heirs;
@@ -82,10 +67,11 @@ struct Solution {
     Parts corrected = 1;                   // the base after the correction
     Parts unassigned = 0;                  // parts of the corrected base that go to no listed heir
     NamedCase namedCase = NamedCase::none;
+    Positions positions;  // the positions of law it was worked under
 };
 
 // Works the solution of a selection out. Throws TooLargeError where the
 // calculation itself would.
-Solution solve(const HeirSelection& selection);
+Solution solve(const HeirSelection& selection, const Positions& positions = {});
 
 }  // namespace qismator

@@ -86,6 +86,7 @@ std::string_view namedCaseNote(NamedCase named) {
         case NamedCase::umariyyaWithWife: return text::umariyyaNote;
         case NamedCase::minbariyya: return text::minbariyyaNote;
         case NamedCase::mushtaraka: return text::mushtarakaNote;
+        case NamedCase::akdariyya: return text::akdariyyaNote;
         case NamedCase::none: break;
     }
     return {};
@@ -99,6 +100,7 @@ std::string_view namedCaseName(NamedCase named) {
         case NamedCase::umariyyaWithWife: return text::umariyyaWithWife;
         case NamedCase::minbariyya: return text::minbariyya;
         case NamedCase::mushtaraka: return text::mushtaraka;
+        case NamedCase::akdariyya: return text::akdariyya;
         case NamedCase::none: break;
     }
     return {};
@@ -128,7 +130,9 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
             if (!names.empty()) names += text::listSeparator;
             names += labelOfKey(s, key);
         }
-        out.push_back(fill(text::radd, {names, number(s.raddBase)}));
+        const bool toTheSpouse = s.positions.spouseReturn && s.raddTo.size() == 1 &&
+                                 (s.raddTo.front() == "zawj" || s.raddTo.front() == "zawja");
+        out.push_back(fill(toTheSpouse ? text::raddToTheSpouse : text::radd, {names, number(s.raddBase)}));
     }
     if (s.unassigned > 0) {
         bool spouseInherits = false;
@@ -150,7 +154,11 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
     out.push_back(std::string(text::partsHeading));
     for (const SolutionLine& line : s.heirs)
         out.push_back(partsLine(line, s.corrected, net, !divides.empty(), decimals));
-    if (const std::string_view note = namedCaseNote(s.namedCase); !note.empty())
+    if (const std::string_view note =
+            s.namedCase == NamedCase::mushtaraka && s.positions.sharedCase == SharedCasePosition::shares
+                ? text::mushtarakaSharedNote
+                : namedCaseNote(s.namedCase);
+        !note.empty())
         out.push_back(std::string(note));
     return out;
 }

@@ -86,6 +86,37 @@ inline constexpr std::string_view residuaryNothingLeft = "عصبة، ولم يب
 inline constexpr std::string_view fullBrotherInTheSharedCase =
     "عصبة، ولم يبق بعد الفروض شيء، ولا يشارك الإخوة لأم في ثلثهم";
 
+// The grandfather sharing with the brothers and sisters, by Zayd's method.
+inline constexpr std::string_view grandfatherSharing = "يقاسم الإخوة كأخ منهم لأنه الأحظ له، على مذهب زيد";
+inline constexpr std::string_view grandfatherThirdOfTheWhole =
+    "ثلث المال لأنه أحظ له من مقاسمة الإخوة، على مذهب زيد";
+inline constexpr std::string_view grandfatherThirdOfTheRest =
+    "ثلث الباقي بعد الفروض لأنه أحظ له من المقاسمة ومن السدس، على مذهب زيد";
+inline constexpr std::string_view grandfatherSixthOfTheWhole =
+    "سدس المال لأنه أحظ له من المقاسمة ومن ثلث الباقي، على مذهب زيد";
+inline constexpr std::string_view grandfatherSixthAlone =
+    "السدس فرضا، إذ لم يبق بعد الفروض أكثر من السدس، فيسقط الإخوة";
+inline constexpr std::string_view grandfatherInTheAkdariyya =
+    "السدس فرضا، ثم يقاسم الأخت مجموع نصيبيهما للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view brotherSharingWithGrandfather =
+    "عصبة يقاسم الجد الباقي على مذهب زيد، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view sisterSharingWithGrandfather =
+    "عصبة مع الجد تقاسمه الباقي على مذهب زيد، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view fullSisterBesidePaternalAndGrandfather =
+    "تأخذ من نصيب الإخوة تمام فرضها بعد أن عُدّ عليها الإخوة لأب على الجد (المعادّة)";
+inline constexpr std::string_view paternalAfterTheFullSister =
+    "يأخذ ما فضل عن فرض الأخت الشقيقة بعد المعادّة، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view paternalAfterTheFullSisterFeminine =
+    "تأخذ ما فضل عن فرض الأخت الشقيقة بعد المعادّة، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view siblingNothingBesideGrandfather = "لم يبق بعد سدس الجد شيء";
+inline constexpr std::string_view sisterInTheAkdariyya =
+    "النصف فرضا، ثم تقاسم الجد مجموع نصيبيهما للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view fullSiblingSharesTheThird =
+    "يشارك الإخوة لأم في ثلثهم، ذكورهم وإناثهم فيه سواء";
+inline constexpr std::string_view spouseTakesTheRest = "، ويرد عليه الباقي إذ لا وارث غيره";
+inline constexpr std::string_view wivesTakeTheRest = "، ويرد عليهن الباقي إذ لا وارث غيرهن";
+inline constexpr std::string_view wifeTakesTheRest = "، ويرد عليها الباقي إذ لا وارث غيرها";
+
 // Exclusion: "محجوب" or "محجوبة", then "ب" and the excluding heir's label.
 inline constexpr std::string_view excludedMasculine = "محجوب ب";
 inline constexpr std::string_view excludedFeminine = "محجوبة ب";
@@ -96,6 +127,9 @@ inline constexpr std::string_view becauseFullSisterIsResiduary =
     " لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ الشقيق";
 inline constexpr std::string_view becauseHalfSisterIsResiduary =
     " لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ لأب";
+inline constexpr std::string_view countedAgainstTheGrandfather = " بعد أن عُدّ على الجد في المقاسمة (المعادّة)";
+inline constexpr std::string_view countedAgainstTheGrandfatherFeminine =
+    " بعد أن عُدّت على الجد في المقاسمة (المعادّة)";
 
 // A sibling whose count was entered but who was not chosen to inherit.
 inline constexpr std::string_view notChosenMasculine = "لم يُختر وارثا";
@@ -113,6 +147,8 @@ inline constexpr std::string_view aslOfNobody = "أصل المسألة %1";
 inline constexpr std::string_view awl = "عالت المسألة من %1 إلى %2، لأن مجموع السهام أكثر من أصلها";
 inline constexpr std::string_view radd =
     "بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: %1؛ فصارت المسألة من %2";
+inline constexpr std::string_view raddToTheSpouse =
+    "بقي بعد الفروض شيء ولا وارث غير %1، فيرد عليه على القول بالرد على الزوجين؛ فصارت المسألة من %2";
 inline constexpr std::string_view restToDistantKindred =
     "بقي بعد فرض الزوج أو الزوجة ما لا يستحقه أحد من الورثة المذكورين، فيصرف إلى ذوي الأرحام، ولا يرد على "
     "أحد الزوجين";
@@ -155,6 +191,13 @@ inline constexpr std::string_view umariyyaNote =
     "وهذه إحدى العمريتين: قضى فيها عمر رضي الله عنه للأم بثلث الباقي بعد فرض أحد الزوجين، وعليه الجمهور";
 inline constexpr std::string_view minbariyyaNote =
     "وهذه المنبرية: سئل عنها علي رضي الله عنه وهو على المنبر فقال: صار ثمنها تسعا";
+inline constexpr std::string_view akdariyya = "الأكدرية";
+inline constexpr std::string_view akdariyyaNote =
+    "وهذه الأكدرية: فرض للأخت مع الجد فيها وحدها، ثم جمع نصيباهما فاقتسماه للذكر مثل حظ الأنثيين، على "
+    "مذهب زيد رضي الله عنه";
+inline constexpr std::string_view mushtarakaSharedNote =
+    "وهذه المشتركة: والقول المعمول به هنا أن الإخوة الأشقاء يشاركون الإخوة لأم في ثلثهم، ذكورهم وإناثهم فيه "
+    "سواء";
 inline constexpr std::string_view mushtarakaNote =
     "وهذه المشتركة: والقول الذي اختاره البرنامج أن الإخوة الأشقاء لا يشاركون الإخوة لأم في ثلثهم إذا لم يبق "
     "لهم شيء";

@@ -114,6 +114,38 @@ TEST(Arguments, HelpInThePlaceOfAnArgumentOnly) {
     EXPECT_FALSE(accepted({"--export=--help"}).help);
 }
 
+// A school sets its positions; a switch after it overrides it, one before it
+// is overridden; the return to a spouse is a switch of its own.
+TEST(Arguments, TheSchoolAndThePositions) {
+    using G = GrandfatherPosition;
+    using S = SharedCasePosition;
+    const struct {
+        std::vector<std::string_view> args;
+        School school;
+        Positions positions;
+    } cases[] = {
+        {{"om"}, School::notes, {}},
+        {{"--school", "maliki"}, School::maliki, {G::shares, S::shares, false}},
+        {{"--school=hanbali"}, School::hanbali, {G::shares, S::separate, false}},
+        {{"--school", "shafii", "--shared-case", "separate"},
+         School::shafii,
+         {G::shares, S::separate, false}},
+        {{"--shared-case", "separate", "--school", "shafii"}, School::shafii, {G::shares, S::shares, false}},
+        {{"--spouse-return", "yes", "--school", "hanafi"}, School::hanafi, {G::excludes, S::separate, true}},
+        {{"--grandfather=shares", "--spouse-return=no"}, School::notes, {G::shares, S::separate, false}},
+    };
+    for (const auto& c : cases) {
+        const CalculatorRequest r = accepted(c.args);
+        EXPECT_EQ(r.school, c.school);
+        EXPECT_EQ(r.positions, c.positions);
+    }
+    // The grandfather beside brothers, when he shares with them: both are on.
+    const CalculatorRequest r = accepted({"akh1=2", "jad", "--school", "maliki", "--compare"});
+    EXPECT_TRUE(r.heirs.jad && r.heirs.akh1 && !r.heirs.null1);
+    EXPECT_EQ(r.heirs.nakh1, 2);
+    EXPECT_TRUE(r.compare);
+}
+
 TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
     struct Case {
         std::vector<std::string_view> args;
@@ -181,6 +213,16 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"--export", "a.txt", "--export", "--help"}, {"--export", "twice"}},
         {{"--bequest-consent=yes"}, {"\"--bequest-consent=yes\"", "no value"}},
         {{"--bequest-consent", "--bequest-consent"}, {"--bequest-consent", "twice"}},
+        {{"--school", "zahiri"}, {"--school \"zahiri\"", "hanbali"}},
+        {{"--grandfather", "shares2"}, {"--grandfather \"shares2\"", "excludes or shares"}},
+        {{"--shared-case", "yes"}, {"--shared-case \"yes\"", "separate or shares"}},
+        {{"--spouse-return", "1"}, {"--spouse-return \"1\"", "no or yes"}},
+        {{"--school", "maliki", "--school", "hanafi"}, {"--school", "twice"}},
+        {{"--compare=all"}, {"\"--compare=all\"", "no value"}},
+        {{"jad", "akh1=2"}, {"\"akh1=2\"", "\"jad\"", "--grandfather shares"}},
+        {{"jad", "akh1", "--school", "hanafi"}, {"\"akh1\"", "--grandfather shares"}},
+        {{"jad", "akh1", "akh2", "--grandfather", "shares"}, {"\"akh2\"", "one male residuary"}},
+        {{"jad", "ibnakh1", "--grandfather", "shares"}, {"\"ibnakh1\"", "one male residuary"}},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -255,6 +255,12 @@ TEST(Output, Json) {
       "bint",
       "om"
     ]
+  },
+  "positions": {
+    "school": "notes",
+    "grandfather": "excludes",
+    "shared_case": "separate",
+    "spouse_return": false
   }
 }
 )");

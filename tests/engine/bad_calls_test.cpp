@@ -48,7 +48,7 @@ TEST(BadCalls, AreRefusedNamingTheRoutineAndTheValue) {
          [](ShareState& s) {
              RunFlags flags;
              s = ShareState{};
-             returnIncreaseAndReduce(HeirSelection{}, s, flags);
+             returnIncreaseAndReduce(rule(HeirSelection{}), s, flags);
          },
          "returnIncreaseAndReduce: base 0 is below 1"},
     };

@@ -24,7 +24,7 @@ struct AfterStep {
     SlotValues shares;  // only these slots are checked
 };
 
-void runStep(int step, const HeirSelection& h, ShareState& state, RunFlags& flags) {
+void runStep(int step, const Rulings& h, ShareState& state, RunFlags& flags) {
     switch (step) {
         case 1: sistersTakeRemainder(h, state, flags); break;
         case 2: returnSurplus(h, state, flags); break;
@@ -68,7 +68,7 @@ TEST(Calcule, WorkedExamplesStepByStep) {
     // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        const HeirSelection h = heirs(c.heirs);
+        const Rulings h = rule(heirs(c.heirs));
         auto [state, flags] = runFirstTwoPhases(h);
         EXPECT_EQ(state.base, c.inBase);
         EXPECT_EQ(state.fixedTotal, c.inFixedTotal);

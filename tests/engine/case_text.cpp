@@ -86,10 +86,10 @@ std::string selectionText(const HeirSelection& h) {
 
 std::string_view slotName(Slot s) { return kSlotNames.at(s); }
 
-AfterResiduaries runFirstTwoPhases(const HeirSelection& h) {
+AfterResiduaries runFirstTwoPhases(const Rulings& r) {
     AfterResiduaries after;
-    fixedShares(h, after.state, after.flags);
-    commonBaseAndResiduaries(h, after.state, after.flags);
+    fixedShares(r, after.state, after.flags);
+    commonBaseAndResiduaries(r, after.state, after.flags);
     return after;
 }
 

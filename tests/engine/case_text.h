@@ -32,7 +32,7 @@ struct AfterResiduaries {
     ShareState state;
     RunFlags flags;
 };
-AfterResiduaries runFirstTwoPhases(const HeirSelection& h);
+AfterResiduaries runFirstTwoPhases(const Rulings& rulings);
 
 // The slots a case names, with their values; every other slot must hold 0.
 using SlotValues = std::vector<std::pair<Slot, Parts>>;

@@ -55,12 +55,13 @@ TEST(FixedShares, FractionOfEachClass) {
         {"two son's daughters leave the son's son's daughter nothing",
          "bintibn f3.bintibn1 f3.nbintibn1=2 f3.bintibn2", {{bintibn1, 2, 3}}},
         {"two son's son's daughters alone", "bintibn f3.bintibn2 f3.nbintibn2=2", {{bintibn2, 2, 3}}},
-        {"son's daughters from f3 with the main box off", "f3.bintibn1 zawj", {{bintibn1, 1, 2}, {zawj, 1, 2}}},
+        {"son's daughters from f3 with the main box off count for nothing", "f3.bintibn1 zawj", {{zawj, 1, 2}}},
         // The father and the grandfather.
         {"father beside a daughter", "ab ab2 bint", {{bint, 1, 2}, {ab2, 1, 6}}},
         {"father without a descendant", "ab ab2", {}},
         {"grandfather beside a son", "ibn jad2", {{jad2, 1, 6}}},
-        {"grandfather beside the father takes nothing", "ab jad2 bint", {{bint, 1, 2}}},
+        {"grandfather beside the father takes nothing; the father in one box holds his sixth", "ab jad2 bint",
+         {{bint, 1, 2}, {ab2, 1, 6}}},
         // Grandmothers: denominator 6 always.
         {"one grandmother", "jada", {{jada, 1, 6}}},
         {"grandmother beside the mother", "jada om", {{om, 1, 3}}},
@@ -99,7 +100,7 @@ TEST(FixedShares, FractionOfEachClass) {
         SCOPED_TRACE(c.name);
         ShareState state;
         RunFlags flags{true, true};
-        fixedShares(heirs(c.heirs), state, flags);
+        fixedShares(rule(heirs(c.heirs)), state, flags);
 
         ShareState want;
         want.den[jada] = 6;

@@ -95,11 +95,12 @@ Parts headsOf(const HeirSelection& h, int k) { return kHeads[k] ? h.*kHeads[k] :
 TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
     Draw draw;
     for (int i = 0; i < 200000; ++i) {
-        const HeirSelection h = lawfulSelection(draw.selection());
-        auto [state, flags] = testing::runFirstTwoPhases(h);
+        const Rulings rulings = rule(draw.selection());
+        const HeirSelection& h = rulings.heirs;
+        auto [state, flags] = testing::runFirstTwoPhases(rulings);
         const Parts nonSpouseTotal = state.fixedTotal - state[zawj] - state[zawja];
         // Counts within the controls' range never take a number past 64 bits.
-        ASSERT_NO_THROW(returnIncreaseAndReduce(h, state, flags)) << testing::selectionText(h);
+        ASSERT_NO_THROW(returnIncreaseAndReduce(rulings, state, flags)) << testing::selectionText(h);
 
         bool ok = state.base >= 1;
         for (Parts s : state.share)
@@ -132,6 +133,40 @@ TEST(RandomSelections, SharesFillTheBaseInLowestTerms) {
                     ADD_FAILURE() << "  share[" << testing::slotName(Slot(k)) << "] " << state.share[k]
                                   << " x " << headsOf(h, k);
             return;
+        }
+    }
+}
+
+// Under every other set of positions too, the parts are whole, in lowest
+// terms, and fill the base wherever someone takes the rest; the default
+// positions give what calcule gives without them.
+TEST(RandomSelections, EveryPositionFillsTheBaseInLowestTerms) {
+    const Positions all[] = {positionsOf(School::maliki),
+                             positionsOf(School::hanbali),
+                             {GrandfatherPosition::excludes, SharedCasePosition::shares, true},
+                             {GrandfatherPosition::shares, SharedCasePosition::shares, true}};
+    for (const Positions& positions : all) {
+        Draw draw;
+        for (int i = 0; i < 30000; ++i) {
+            const HeirSelection given = draw.selection();
+            const Rulings r = rule(given, positions);
+            const ShareState state = calcule(r);
+            const HeirSelection& h = r.heirs;
+            Parts filled = 0, common = state.base;
+            bool ok = state.base >= 1;
+            for (int k = 0; k < kSlotCount; ++k) {
+                ok = ok && state.share[k] >= 0;
+                common = std::gcd(common, state.share[k]);
+                Parts heads = headsOf(h, k);
+                // Siblings sharing with the grandfather are counted as the user gave them.
+                if (r.grandfatherShares && (k == akh1 || k == akh2)) heads = k == akh1 ? h.nakh1 : h.nakh2;
+                filled += state.share[k] * heads;
+            }
+            const bool restToNobody = r.residuary == HeirKind::none && !r.sistersTakeTheRest &&
+                                      !r.spouseTakesTheRest && filled < state.base;
+            ok = ok && common == 1 && (filled == state.base || restToNobody);
+            ASSERT_TRUE(ok) << testing::selectionText(given) << ": base " << state.base << ", filled "
+                            << filled;
         }
     }
 }
@@ -176,6 +211,30 @@ TEST(RandomSelections, TheSolutionEndsOnTheEnginesFractions) {
             }
         }
         ASSERT_EQ(filled, solution.corrected) << shown;
+    }
+}
+
+// Under the other positions too the solution ends on the engine's answer.
+TEST(RandomSelections, TheSolutionEndsOnTheEnginesFractionsUnderEveryPosition) {
+    for (const Positions& positions :
+         {positionsOf(School::maliki), positionsOf(School::hanbali),
+          Positions{GrandfatherPosition::shares, SharedCasePosition::shares, true}}) {
+        Draw draw;
+        for (int i = 0; i < 15000; ++i) {
+            const HeirSelection given = draw.selection();
+            const ShareState state = calcule(given, positions);
+            const Solution solution = solve(given, positions);
+            Parts filled = solution.unassigned;
+            for (const SolutionLine& line : solution.heirs) {
+                const auto& kind = *std::find_if(reportKinds().begin(), reportKinds().end(),
+                                                 [&](const ReportKind& k) { return k.key == line.key; });
+                ASSERT_EQ(line.perHead * state.base, partsOf(kind, state) * solution.corrected)
+                    << testing::selectionText(given) << ": " << line.key;
+                ASSERT_FALSE(line.reason.empty()) << testing::selectionText(given) << ": " << line.key;
+                filled += line.parts;
+            }
+            ASSERT_EQ(filled, solution.corrected) << testing::selectionText(given);
+        }
     }
 }
 

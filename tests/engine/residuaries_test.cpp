@@ -39,13 +39,17 @@ TEST(CommonBaseAndResiduaries, StateAfterTheMiddlePhase) {
          {{okht1, 24}, {akh2, 6}}, false},
         {"husband, a paternal half-brother and sister", "zawj akh2 okht2", 12, 6, 6,
          {{zawj, 6}, {akh2, 4}, {okht2, 2}}, false},
-        // The father's and grandfather's sixths scale with brothers and remote classes.
-        {"daughter, father's sixth and five full brothers", "bint ab2 akh1 nakh1=5", 360, 48, 120,
-         {{bint, 180}, {ab2, 60}, {akh1, 24}}, false},
-        {"daughter, grandfather's sixth and five paternal brothers", "bint jad2 akh2 nakh2=5", 360, 48, 120,
-         {{bint, 180}, {jad2, 60}, {akh2, 24}}, false},
-        {"daughter, grandfather's sixth and five uncles", "bint jad2 am1 nam1=5", 360, 48, 120,
-         {{bint, 180}, {jad2, 60}, {am1, 24}}, false},
+        // The father's and grandfather's sixths scale with the sons' sons.
+        {"daughter, father's sixth and five sons' sons", "bint ab2 ibnibn nibnibn=5", 360, 48, 120,
+         {{bint, 180}, {ab2, 60}, {ibnibn, 24}}, false},
+        {"daughter, grandfather's sixth and five sons' sons", "bint jad2 ibnibn nibnibn=5", 360, 48, 120,
+         {{bint, 180}, {jad2, 60}, {ibnibn, 24}}, false},
+        // The father in his sixth's box alone is ruled the residuary too: the
+        // brothers and the uncles beside him inherit nothing.
+        {"daughter, father's sixth and five full brothers", "bint ab2 akh1 nakh1=5", 72, 48, 24,
+         {{bint, 36}, {ab2, 12}, {ab, 24}}, false},
+        {"daughter, grandfather's sixth and five uncles", "bint jad2 am1 nam1=5", 72, 48, 24,
+         {{bint, 36}, {jad2, 12}, {jad, 24}}, false},
         // Sons' sons, second generation: only the son's daughters share.
         {"one daughter and four sons' sons", "bint ibnibn nibnibn=4", 48, 6, 24, {{bint, 24}, {ibnibn, 6}}, false},
         {"father, mother, a son's son and two son's daughters",
@@ -93,7 +97,7 @@ TEST(CommonBaseAndResiduaries, StateAfterTheMiddlePhase) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const HeirSelection h = heirs(c.heirs);
-        auto [state, flags] = runFirstTwoPhases(h);
+        auto [state, flags] = runFirstTwoPhases(rule(h));
         EXPECT_EQ(state.base, c.base);
         EXPECT_EQ(state.fixedTotal, c.fixedTotal);
         EXPECT_EQ(state.remainder, c.remainder);

@@ -11,6 +11,7 @@
 #include "case_text.h"
 #include "settlement.h"
 #include "solution_text.h"
+#include "solution_texts.h"
 
 namespace qismator {
 namespace {
@@ -228,6 +229,48 @@ TEST(SolutionText, MoneyOfWhatTheHeirsDivide) {
     const std::vector<std::string> nothingLeft = linesFor({.estate = 1000, .debts = 1000});
     EXPECT_EQ(tail(nothingLeft, 4)[0], "المقسوم بين الورثة بعد الديون ونفقات التجهيز: 0");
     EXPECT_EQ(tail(nothingLeft, 3), partsOnly);
+}
+
+// Where a position decided, the solution says which, and ends on the
+// engine's parts: the Akdariyya named, the grandfather's best of three, the
+// full brother sharing the maternal third.
+TEST(Solution, ThePositionThatDecided) {
+    const Positions maliki = positionsOf(School::maliki);
+    const auto reasonOf = [](const Solution& s, std::string_view key) {
+        for (const SolutionLine& line : s.heirs)
+            if (line.key == key) return line.reason;
+        return std::string("(no line)");
+    };
+    const auto perHeadOf = [](const Solution& s, std::string_view key) {
+        for (const SolutionLine& line : s.heirs)
+            if (line.key == key) return line.perHead;
+        return Parts{-1};
+    };
+
+    const Solution akdariyya = solve(testing::heirs("zawj om jad2 okht1"), maliki);
+    EXPECT_EQ(akdariyya.namedCase, NamedCase::akdariyya);
+    EXPECT_EQ(akdariyya.asl, 6);
+    EXPECT_EQ(akdariyya.awl, 9);
+    EXPECT_EQ(akdariyya.corrected, 27);
+    EXPECT_EQ(perHeadOf(akdariyya, "jad"), 8);
+    EXPECT_EQ(perHeadOf(akdariyya, "okht1"), 4);
+    EXPECT_EQ(reasonOf(akdariyya, "jad"), solution_texts::grandfatherInTheAkdariyya);
+    EXPECT_EQ(namedCaseName(akdariyya.namedCase), "الأكدرية");
+
+    const Solution thirdOfTheRest = solve(testing::heirs("om jad2 akh1 nakh1=10"), maliki);
+    EXPECT_EQ(reasonOf(thirdOfTheRest, "jad"), solution_texts::grandfatherThirdOfTheRest);
+    EXPECT_EQ(thirdOfTheRest.corrected, 18);
+    EXPECT_EQ(perHeadOf(thirdOfTheRest, "akh1"), 1);
+
+    const Solution shared = solve(testing::heirs("zawj om akh3 nakh3=2 akh1"), maliki);
+    EXPECT_EQ(shared.namedCase, NamedCase::mushtaraka);
+    EXPECT_EQ(reasonOf(shared, "akh1"), solution_texts::fullSiblingSharesTheThird);
+    EXPECT_EQ(shared.corrected, 18);
+    EXPECT_EQ(perHeadOf(shared, "akh1"), 2);
+
+    // By default the grandfather excludes the brother, in the words of today.
+    const Solution excludes = solve(testing::heirs("jada jad2 akh1"));
+    EXPECT_EQ(reasonOf(excludes, "akh1"), "محجوب بالجد");
 }
 
 }  // namespace

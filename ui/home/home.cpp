@@ -343,16 +343,37 @@ void TFm::clearThenDisable(std::initializer_list<QAbstractButton*> controls) {
     }
 }
 
+void TFm::clearThenDisable(const std::vector<QAbstractButton*>& controls) {
+    for (QAbstractButton* control : controls) {
+        clear(control);
+        control->setEnabled(false);
+    }
+}
+
+std::vector<QAbstractButton*> TFm::siblingBoxesExcludedBy(qismator::HeirKind by) const {
+    using qismator::HeirKind;
+    const std::pair<QAbstractButton*, HeirKind> boxes[] = {
+        {okht1, HeirKind::okht1}, {okht2, HeirKind::okht2}, {akh3, HeirKind::akh3}};
+    std::vector<QAbstractButton*> excluded;
+    for (const auto& [box, kind] : boxes)
+        if (qismator::alwaysExcludes(by, kind, positions_)) excluded.push_back(box);
+    return excluded;
+}
+
 void TFm::disableThenClear(QAbstractButton* control) {
     control->setEnabled(false);
     clear(control);
 }
 
+// Who excludes whom is the engine's ruling (alwaysExcludes): the sisters and
+// the maternal siblings that the heir just chosen excludes are cleared and
+// disabled.
+
 // Sons exclude the full and paternal sisters and the maternal siblings.
 void TFm::ibnChange() {
     if (!ibn->isChecked()) return;
     Nibn->show();
-    clearThenDisable({okht1, okht2, akh3});
+    clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::ibn));
 }
 
 // So do the son's sons, once the user has said which generation they are.
@@ -360,27 +381,28 @@ void TFm::ibnibnChange() {
     if (!ibnibn->isChecked()) return;
     f1->showModal();
     nibnibn->show();
-    clearThenDisable({okht1, okht2, akh3});
+    clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::ibnibn));
 }
 
 // The father excludes the grandfather and the siblings, and inherits as
 // holder of a fixed share too.
 void TFm::abChange() {
     disableThenClear(jad2);
-    clearThenDisable({okht1, okht2, akh3});
+    clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::ab));
     check(ab2);
 }
 
-// The grandfather excludes the siblings and takes his fixed share too.
+// The grandfather excludes the maternal siblings, and the others as the
+// positions say; he takes his fixed share too.
 void TFm::jadChange() {
-    clearThenDisable({okht1, okht2, akh3});
+    clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::jad));
     check(jad2);
 }
 
 // The full brother excludes the paternal half-sister.
 void TFm::akh1Change() {
     nakh1->show();
-    clearThenDisable({okht2});
+    clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::akh1));
 }
 
 // Which generations of granddaughters, and how many, is asked beside the
@@ -400,21 +422,25 @@ void TFm::showGranddaughtersDialog() {
 // The father excludes the grandfather and the siblings; with no son or son's
 // son he is the residuary as well.
 void TFm::ab2Change() {
-    clearThenDisable({jad, jad2, okht1, okht2, akh3});
+    clearThenDisable({jad, jad2});
+    clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::ab));
     if (!ibn->isChecked() && !ibnibn->isChecked() && ab2->isChecked()) check(ab);
 }
 
-// The grandfather excludes the siblings; with no son, son's son or father he
-// is the residuary as well.
+// The grandfather excludes the maternal siblings, and the others as the
+// positions say; with no son, son's son or father he is the residuary as well.
 void TFm::jad2Change() {
-    clearThenDisable({okht1, okht2, akh3});
+    clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::jad));
     if (!ibn->isChecked() && !ibnibn->isChecked() && !ab2->isChecked() && !ab->isChecked() &&
         jad2->isChecked())
         check(jad);
 }
 
 // The mother excludes every grandmother.
-void TFm::omChange() { clearThenDisable({jada}); }
+void TFm::omChange() {
+    if (qismator::alwaysExcludes(qismator::HeirKind::om, qismator::HeirKind::jada, positions_))
+        clearThenDisable({jada});
+}
 
 // A husband and a wife cannot both survive the deceased.
 void TFm::zawjChange() { disableThenClear(zawja); }

@@ -15,10 +15,13 @@
 #include <QMainWindow>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "amounts.h"
 #include "heirs.h"
 #include "on_demand.h"
+#include "positions.h"
+#include "rulings.h"
 
 class QAbstractButton;
 class QAction;
@@ -136,7 +139,12 @@ private:
     int currencyDecimals() const;
 
     static void clearThenDisable(std::initializer_list<QAbstractButton*> controls);
+    static void clearThenDisable(const std::vector<QAbstractButton*>& controls);
     static void disableThenClear(QAbstractButton* control);
+
+    // The boxes of the brothers and sisters that `by` excludes whoever else
+    // is there, under the positions in force, in the column's order.
+    std::vector<QAbstractButton*> siblingBoxesExcludedBy(qismator::HeirKind by) const;
 
     QWidget* clientArea_;
     toolkit::OnDemand<Tf1> f1;
@@ -144,4 +152,7 @@ private:
     toolkit::OnDemand<TFraport> Fraport;
     toolkit::OnDemand<TForm1> Form1;
     toolkit::OnDemand<TForm4> Form4;
+
+    // The positions of law the window's rules and reports follow.
+    qismator::Positions positions_;
 };

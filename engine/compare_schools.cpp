@@ -1,0 +1,36 @@
+#include "compare_schools.h"
+
+#include <numeric>
+
+#include "calcule.h"
+#include "report_order.h"
+
+namespace qismator {
+
+std::vector<ComparedHeir> compareSchools(const HeirSelection& selection, bool spouseReturn) {
+    std::array<ShareState, kSchools.size()> states;
+    Rulings rulings;
+    for (std::size_t i = 0; i < kSchools.size(); ++i) {
+        Positions positions = positionsOf(kSchools[i]);
+        positions.spouseReturn = spouseReturn;
+        rulings = rule(selection, positions);
+        states[i] = calcule(rulings);
+    }
+    std::vector<ComparedHeir> heirs;
+    for (const ReportKind& kind : reportKinds()) {
+        const HeirKind k = kindOfKey(kind.key);
+        if (!rulings[k].ticked) continue;
+        ComparedHeir heir{k, reportLabel(kind, rulings.heirs), countOf(kind, rulings.heirs)};
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            const Parts parts = partsOf(kind, states[i]);
+            const Parts g = std::gcd(parts, states[i].base);
+            heir.perPerson[i] =
+                parts == 0 ? ShareFraction{0, 1} : ShareFraction{parts / g, states[i].base / g};
+            heir.differs = heir.differs || !(heir.perPerson[i] == heir.perPerson[0]);
+        }
+        heirs.push_back(heir);
+    }
+    return heirs;
+}
+
+}  // namespace qismator

@@ -1,0 +1,33 @@
+// The schools side by side: each heir's fraction of the estate under each
+// preset, and whether they differ. A grandmother, a grandfather and a full
+// brother:
+//
+//                 notes  hanafi  maliki  shafii  hanbali
+//   الجدة           1/6    1/6     1/6     1/6     1/6
+//   الجد            5/6    5/6     5/12    5/12    5/12     differs
+//   الأخ الشقيق     0      0       5/12    5/12    5/12     differs
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "heirs.h"
+#include "positions.h"
+#include "rulings.h"
+
+namespace qismator {
+
+struct ComparedHeir {
+    HeirKind kind = HeirKind::none;
+    std::string_view label;  // the report's label
+    int count = 1;
+    std::array<ShareFraction, kSchools.size()> perPerson{};  // in kSchools' order; 0/1 for nothing
+    bool differs = false;                                    // not the same under every school
+};
+
+// The heirs the user gave, in the report's order, under each preset; the
+// return to a spouse is the same switch in every column.
+std::vector<ComparedHeir> compareSchools(const HeirSelection& selection, bool spouseReturn);
+
+}  // namespace qismator

@@ -1,0 +1,134 @@
+// The law's ruling on a selection: for each heir kind whether it holds a
+// fixed share and which, whether it takes what the fixed shares leave, and
+// who excludes it and why. The phases of the engine, the worked solution and
+// the window's selection rules read it instead of each deciding again.
+//
+// A mother, a grandfather and a full brother under the default positions:
+//
+//   Rulings r = rule(heirs("om jad akh1"));
+//   r[HeirKind::om]    fraction 1/3
+//   r[HeirKind::jad]   takes the rest (no descendant: no sixth of his own)
+//   r[HeirKind::akh1]  excluded by HeirKind::jad, ExclusionReason::grandfatherPosition
+//
+// Reasons are codes, not words: the texts that show them are chosen apart.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "heirs.h"
+#include "positions.h"
+#include "share_state.h"
+
+namespace qismator {
+
+// The heir kinds in the report's order; the father and the grandfather are
+// one kind each, in either of their boxes.
+enum class HeirKind : std::uint8_t {
+    ibn,
+    bint,
+    ab,
+    jad,
+    om,
+    jada,
+    ibnibn,
+    bintibn1,
+    bintibn2,
+    akh1,
+    okht1,
+    akh2,
+    okht2,
+    zawj,
+    zawja,
+    akh3,
+    ibnakh1,
+    ibnakh2,
+    am1,
+    ibnam1,
+    am2,
+    ibnam2,
+    none,
+};
+inline constexpr int kHeirKindCount = 22;
+
+// The calculator's key of a kind ("ab" for the father in both roles).
+std::string_view keyOf(HeirKind kind);
+// The kind of such a key, or HeirKind::none.
+HeirKind kindOfKey(std::string_view key);
+
+// A fixed share of the estate, such as 1/2 or 2/3, in lowest terms.
+struct ShareFraction {
+    Parts numerator = 0;
+    Parts denominator = 1;
+
+    std::string text() const;  // "2/3"
+    bool operator==(const ShareFraction&) const = default;
+};
+
+enum class HeirStatus {
+    fixed,      // holds a fixed share (the father and grandfather may take the rest too)
+    residuary,  // takes what the fixed shares leave, alone or with others of his kind
+    excluded,   // a nearer heir takes his place (محجوب)
+    nothing,    // a residuary for whom the fixed shares leave nothing
+    notChosen,  // a sibling whose count was entered but who was not chosen to inherit
+};
+
+// Why a kind is excluded.
+enum class ExclusionReason : std::uint8_t {
+    none,
+    nearerHeir,                    // a nearer heir takes his place
+    grandfatherPosition,           // the grandfather excludes the siblings, by the position in force
+    daughtersTookTwoThirds,        // son's daughters, when the daughters hold two thirds
+    girlsTookTwoThirds,            // son's son's daughters, when the nearer girls hold two thirds
+    fullSistersTookTwoThirds,      // paternal sisters, when the full sisters hold two thirds
+    fullSisterResiduary,           // a full sister residuary beside a daughter ranks as a full brother
+    halfSisterResiduary,           // so does a paternal sister, as a paternal brother
+    countedAgainstTheGrandfather,  // paternal siblings counted beside full brothers, who take their part
+};
+
+struct Ruling {
+    bool ticked = false;                    // ticked as the user gave the selection
+    bool entered = false;                   // ticked, or a sibling kind entered and later cleared
+    std::optional<ShareFraction> fraction;  // the class's fixed share
+    bool takesTheRest = false;              // one of the residuary group
+    HeirKind excludedBy = HeirKind::none;
+    ExclusionReason why = ExclusionReason::none;
+
+    // Fixed, else residuary, else excluded, else nothing.
+    HeirStatus status() const;
+};
+
+struct Rulings {
+    HeirSelection heirs;  // the selection as the law reads it (lawful_selection.h)
+    Positions positions;
+    std::array<Ruling, kHeirKindCount> kinds{};
+    HeirKind residuary = HeirKind::none;  // the male residuary class chosen
+    bool sistersTakeTheRest = false;      // sisters beside a female descendant take what remains
+
+    // Where the positions decide (positions.h):
+    bool grandfatherShares = false;   // the grandfather shares with the siblings by Zayd's method
+    bool akdariyya = false;           // husband, mother, grandfather and one sister, who then share
+    bool sharedCaseShares = false;    // the full brothers share the maternal siblings' third
+    bool spouseTakesTheRest = false;  // the spouse, the only heir, takes the rest too
+
+    const Ruling& operator[](HeirKind kind) const { return kinds[static_cast<std::size_t>(kind)]; }
+    Ruling& operator[](HeirKind kind) { return kinds[static_cast<std::size_t>(kind)]; }
+};
+
+// Rules on a selection as the user gave it, under a set of positions.
+Rulings rule(const HeirSelection& selection, const Positions& positions = {});
+
+// Whether `by`, when he is there, excludes `kind` whoever else is there: the
+// son the siblings, the mother the grandmothers, the grandfather the siblings
+// when the positions say so. Exclusions that depend on others (the son's
+// daughters by the daughters' two thirds) are the ruling's, not this table's.
+bool alwaysExcludes(HeirKind by, HeirKind kind, const Positions& positions);
+
+// Whether two or more brothers and sisters, of any kinds, reduce the mother
+// to a sixth: every kind ticked or entered counts, whether or not it inherits.
+bool siblingsReduceTheMother(const HeirSelection& heirs);
+
+}  // namespace qismator

@@ -1,0 +1,148 @@
+// The positions on which the schools differ: each family under each
+// position, every person's fraction of the estate. The default is the
+// notes' position, the one the program has always followed.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "calcule.h"
+#include "case_text.h"
+#include "report_order.h"
+
+namespace qismator {
+namespace {
+
+// Each person's fraction of the estate by the report's key, "0" for one who
+// takes nothing: {"zawj": "1/2", "akh1": "1/4"}.
+std::map<std::string, std::string> fractionsOf(const ShareState& state, const HeirSelection& given) {
+    std::map<std::string, std::string> out;
+    const Rulings r = rule(given);
+    for (const ReportKind& kind : reportKinds()) {
+        if (!r[kindOfKey(kind.key)].ticked) continue;
+        const Parts parts = partsOf(kind, state);
+        const Parts g = std::gcd(parts, state.base);
+        out[std::string(kind.key)] =
+            parts == 0 ? "0" : std::to_string(parts / g) + "/" + std::to_string(state.base / g);
+    }
+    return out;
+}
+
+struct Case {
+    const char* name;
+    const char* heirs;
+    Parts base;  // the base of the problem, 0 when not checked
+    std::map<std::string, std::string> fractions;
+};
+
+void expectCases(const Positions& positions, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HeirSelection given = testing::heirs(c.heirs);
+        const ShareState state = calcule(given, positions);
+        if (c.base) {
+            EXPECT_EQ(state.base, c.base);
+        }
+        EXPECT_EQ(fractionsOf(state, given), c.fractions);
+    }
+}
+
+const Positions kExcludes{};
+const Positions kShares{GrandfatherPosition::shares, SharedCasePosition::separate, false};
+
+TEST(Positions, TheGrandfatherSharesWithTheSiblingsByZaydsMethod) {
+    // clang-format off
+    expectCases(kShares, {
+        {"grandmother, grandfather, full brother: sharing is best", "jada jad2 akh1", 12,
+         {{"jada", "1/6"}, {"jad", "5/12"}, {"akh1", "5/12"}}},
+        {"husband, grandfather, full brother", "zawj jad2 akh1", 4,
+         {{"zawj", "1/2"}, {"jad", "1/4"}, {"akh1", "1/4"}}},
+        {"mother, grandfather, ten full brothers: a third of what remains", "om jad2 akh1 nakh1=10", 18,
+         {{"om", "1/6"}, {"jad", "5/18"}, {"akh1", "1/18"}}},
+        {"the paternal siblings counted against him give the full sister her half", "om jad2 okht1 akh2 okht2", 54,
+         {{"om", "1/6"}, {"jad", "5/18"}, {"okht1", "1/2"}, {"akh2", "1/27"}, {"okht2", "1/54"}}},
+        {"the tenth case: grandfather, full sister, paternal brother", "jad2 okht1 akh2", 10,
+         {{"jad", "2/5"}, {"okht1", "1/2"}, {"akh2", "1/10"}}},
+        {"a full brother takes what the paternal sister was counted for", "jad2 akh1 okht2", 5,
+         {{"jad", "2/5"}, {"akh1", "3/5"}, {"okht2", "0"}}},
+        {"no fixed heir: a third of the whole beats sharing with five brothers", "jad2 akh1 nakh1=5", 15,
+         {{"jad", "1/3"}, {"akh1", "2/15"}}},
+        {"two full sisters and no fixed heir: sharing gives him half", "jad2 okht1 nokht1=2", 4,
+         {{"jad", "1/2"}, {"okht1", "1/4"}}},
+        {"daughter, grandfather, full sister", "bint jad2 okht1", 6,
+         {{"bint", "1/2"}, {"jad", "1/3"}, {"okht1", "1/6"}}},
+        {"a sixth is all that remains: he takes it, the brother nothing", "zawj om jad2 akh1", 6,
+         {{"zawj", "1/2"}, {"om", "1/3"}, {"jad", "1/6"}, {"akh1", "0"}}},
+        {"less than a sixth remains: his sixth raises the base", "zawj bint nbint=2 jad2 akh1", 13,
+         {{"zawj", "3/13"}, {"bint", "4/13"}, {"jad", "2/13"}, {"akh1", "0"}}},
+        {"the Akdariyya", "zawj om jad2 okht1", 27,
+         {{"zawj", "1/3"}, {"om", "2/9"}, {"jad", "8/27"}, {"okht1", "4/27"}}},
+        {"wife, grandfather, full sister (a textbook's family, which it solves by exclusion)", "zawja jad2 okht1", 4,
+         {{"zawja", "1/4"}, {"jad", "1/2"}, {"okht1", "1/4"}}},
+        {"the maternal siblings stay excluded", "jad2 akh1 akh3", 2,
+         {{"jad", "1/2"}, {"akh1", "1/2"}, {"akh3", "0"}}},
+        {"beside the father the siblings inherit nothing", "ab2 jad2 akh1", 1,
+         {{"ab", "1/1"}, {"jad", "0"}, {"akh1", "0"}}},
+    });
+    // clang-format on
+}
+
+TEST(Positions, TheGrandfatherExcludesTheSiblingsByDefault) {
+    // clang-format off
+    expectCases(kExcludes, {
+        {"grandmother, grandfather, full brother", "jada jad2 akh1", 6,
+         {{"jada", "1/6"}, {"jad", "5/6"}, {"akh1", "0"}}},
+        {"husband, mother, grandfather, full sister", "zawj om jad2 okht1", 6,
+         {{"zawj", "1/2"}, {"om", "1/3"}, {"jad", "1/6"}, {"okht1", "0"}}},
+    });
+    // clang-format on
+}
+
+TEST(Positions, TheSharedCase) {
+    const char* family = "zawj om akh3 nakh3=2 akh1";
+    // clang-format off
+    expectCases(kExcludes, {
+        {"separate: the full brother gets nothing", family, 6,
+         {{"zawj", "1/2"}, {"om", "1/6"}, {"akh3", "1/6"}, {"akh1", "0"}}},
+    });
+    const Positions sharing{GrandfatherPosition::excludes, SharedCasePosition::shares, false};
+    expectCases(sharing, {
+        {"shares: he takes a third of the third like each maternal brother", family, 18,
+         {{"zawj", "1/2"}, {"om", "1/6"}, {"akh3", "1/9"}, {"akh1", "1/9"}}},
+        {"with the grandmother and a full sister beside the brothers", "zawj jada akh3 nakh3=2 akh1 nakh1=2 okht1", 30,
+         {{"zawj", "1/2"}, {"jada", "1/6"}, {"akh3", "1/15"}, {"akh1", "1/15"}, {"okht1", "1/15"}}},
+        {"one maternal brother: something remains, and the full brother takes it", "zawj om akh3 akh1", 6,
+         {{"zawj", "1/2"}, {"om", "1/6"}, {"akh3", "1/6"}, {"akh1", "1/6"}}},
+    });
+    // clang-format on
+}
+
+TEST(Positions, TheReturnToASpouse) {
+    const Positions returning{GrandfatherPosition::excludes, SharedCasePosition::separate, true};
+    // clang-format off
+    expectCases(kExcludes, {
+        {"by default the husband keeps his half", "zawj", 2, {{"zawj", "1/2"}}},
+    });
+    expectCases(returning, {
+        {"the husband alone takes all", "zawj", 1, {{"zawj", "1/1"}}},
+        {"two wives alone take all", "zawja nzawja=2", 2, {{"zawja", "1/2"}}},
+        {"beside a mother the rest returns to her alone", "zawj om", 2, {{"zawj", "1/2"}, {"om", "1/2"}}},
+    });
+    // clang-format on
+}
+
+TEST(Positions, ThePresets) {
+    EXPECT_EQ(positionsOf(School::notes), Positions{});
+    EXPECT_EQ(positionsOf(School::hanafi), Positions{});
+    EXPECT_EQ(positionsOf(School::maliki),
+              (Positions{GrandfatherPosition::shares, SharedCasePosition::shares}));
+    EXPECT_EQ(positionsOf(School::shafii), positionsOf(School::maliki));
+    EXPECT_EQ(positionsOf(School::hanbali), kShares);
+    for (School school : kSchools) EXPECT_EQ(schoolOfKey(schoolKey(school)), school);
+    EXPECT_EQ(schoolOfKey("zahiri"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace qismator
