@@ -43,6 +43,7 @@ public:
             return help;
         }
         if (firstRefusal) throw *firstRefusal;
+        if (request_.casePath) refuseWhatTheCaseGives();
         settleExactlyOneRules();
         settleWhatTheKeysImply();
         refuseFamiliesThatCannotBe();
@@ -83,6 +84,12 @@ private:
             if (path.find('\0') != std::string_view::npos)
                 refuse("--export: a path cannot hold a NUL character");
             request_.exportPath = std::string(path);
+        } else if (name == "--case") {
+            once(name);
+            const std::string_view path = value(name, inlineValue);
+            if (path.find('\0') != std::string_view::npos)
+                refuse("--case: a path cannot hold a NUL character");
+            request_.casePath = std::string(path);
         } else if (name == "--count") {
             readCount(value(name, inlineValue));
         } else {
@@ -164,6 +171,17 @@ private:
         if (!countsGiven_.insert(name).second)
             refuse(quoted(shown) + ": the count " + std::string(name) + " is given twice");
         request_.heirs.*count = *value;
+    }
+
+    // A case file holds its heirs and amounts; given beside it as well, one
+    // of the two would be silently ignored.
+    void refuseWhatTheCaseGives() const {
+        if (!keysGiven_.empty() || !countsGiven_.empty())
+            refuse("--case: the heirs come from the case file, and cannot be given beside it");
+        for (std::string_view option : {"--estate", "--debts", "--bequest", "--bequest-consent"})
+            if (optionsGiven_.contains(option))
+                refuse("--case: the amounts come from the case file, and " + std::string(option) +
+                       " cannot be given beside it");
     }
 
     // One male residuary is on, null1 when none is named; one generation of

@@ -27,6 +27,7 @@ struct CalculatorRequest {
     bool json = false;                      // print one JSON object instead of the report text
     bool explain = false;                   // print the worked solution after the report
     std::optional<std::string> exportPath;  // also save the report text file here
+    std::optional<std::string> casePath;    // divide the case of successive deaths in this file
     bool help = false;                      // print the help and nothing else
 };
 

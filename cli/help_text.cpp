@@ -9,6 +9,7 @@ constexpr std::string_view kUsage =
     R"(Usage: qismator-calc [--estate TEXT] [--debts TEXT] [--bequest TEXT]
                      [--decimals N] [--bequest-consent] [--json] [--explain]
                      [--export FILE] [--count NAME=N]... KEY[=N]...
+       qismator-calc --case FILE [--json] [--explain] [--export FILE]
 
 Divides an estate among the heirs named by their keys, under the rules of
 Islamic inheritance law, and prints the report: for each kind of heir who
@@ -51,6 +52,10 @@ divide the rest.
                   share and its reason, the base, the increase or the return,
                   the correction, and each heir's parts
   --export FILE   also saves the report as a text file, lines ending in CR LF
+  --case FILE     divides a case of successive deaths, an heir dying before
+                  the estate is divided: the JSON file holds the amounts and
+                  each death's heirs, and the report gives the combined base
+                  and each living person's parts of it and money
   --help          prints this help
 
 At most one male residuary may be given; with none, null1 is on. The son's
