@@ -85,8 +85,7 @@ private:
                 refuse("--export: a path cannot hold a NUL character");
             request_.exportPath = std::string(path);
         } else if (name == "--case") {
-            once(name);
-            const std::string_view path = value(name, inlineValue);
+            const std::string_view path = valueOnce(name, inlineValue);
             if (path.find('\0') != std::string_view::npos)
                 refuse("--case: a path cannot hold a NUL character");
             request_.casePath = std::string(path);

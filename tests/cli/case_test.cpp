@@ -162,6 +162,8 @@ TEST_F(Case, Refusals) {
     EXPECT_EQ(beside.err,
               "qismator-calc: --case: the heirs come from the case file, and cannot be given beside it\n");
     EXPECT_EQ(run({"--case", "x.qismat", "--estate", "5"}).status, 2);
+    EXPECT_EQ(run({"--case", "x.qismat", "--case", "y.qismat"}).err,
+              "qismator-calc: --case is given twice\n");
 }
 
 TEST_F(Case, ExportSavesTheCombinedReport) {
