@@ -57,12 +57,6 @@ std::vector<const ChainPerson*> Chain::holders() const {
     return out;
 }
 
-const ChainPerson* Chain::find(std::string_view id) const {
-    for (const ChainPerson& p : persons)
-        if (p.id == id) return &p;
-    return nullptr;
-}
-
 namespace {
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }

@@ -108,7 +108,6 @@ struct Chain {
 
     // The living who hold parts at the end, in the order met.
     std::vector<const ChainPerson*> holders() const;
-    const ChainPerson* find(std::string_view id) const;
 };
 
 // Refuses a chain that cannot be: names the person or heir at fault.

@@ -60,7 +60,7 @@ std::vector<std::string> combinationLines(const Chain& chain, const DeathStep& s
     std::string relation = fill(her ? text::deceasedPartsFeminine : text::deceasedPartsMasculine,
                                 {personLabel(chain, dead), number(step.deceasedParts), number(step.base),
                                  std::string(relationArabic(step.relation))});
-    if (step.gcd > 1) relation += fill(text::divisor, {number(step.gcd)});
+    if (step.gcd > 1 && step.relation != Relation::equal) relation += fill(text::divisor, {number(step.gcd)});
     std::vector<std::string> out{std::move(relation)};
     out.push_back(fill(her ? text::multipliersFeminine : text::multipliersMasculine,
                        {number(step.multiplier), number(step.heirsMultiplier), number(step.combinedBase)}));
@@ -166,7 +166,8 @@ std::vector<std::string> chainSolutionLines(const Chain& chain, const std::vecto
         }
         out.push_back(std::move(line));
     }
-    if (chain.unassigned > 0) out.push_back(fill(text::unassignedParts, {number(chain.unassigned)}));
+    if (chain.unassigned > 0)
+        out.push_back(fill(text::unassignedParts, {number(chain.unassigned), number(chain.base)}));
     return out;
 }
 

@@ -38,7 +38,8 @@ inline constexpr std::string_view multipliersFeminine =
 inline constexpr std::string_view fromTheEarlier = "%1: %2 × %3 = %4";
 inline constexpr std::string_view fromTheLater = "%1: %2 × %3 = %4";
 inline constexpr std::string_view fromBoth = "%1: %2 × %3 + %4 × %5 = %6";
-inline constexpr std::string_view unassignedParts = "ما لا يستحقه أحد من الورثة المذكورين: %1";
+inline constexpr std::string_view unassignedParts =
+    "ما لا يستحقه أحد من الورثة المذكورين، ويصرف إلى ذوي الأرحام: %1 من %2";
 
 // The end.
 inline constexpr std::string_view finalHeading = "السهام من الجامعة:";

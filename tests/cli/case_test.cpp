@@ -76,6 +76,24 @@ TEST_F(Case, Json) {
     EXPECT_EQ(json["amounts"]["net"]["exact"], "3600");
 }
 
+// The daughter leaves only her husband: half of her parts go to no listed
+// heir, and the combination keeps them apart from the persons' parts.
+TEST_F(Case, PartsOfNoListedHeirAfterDebts) {
+    const Outcome r = runCase(R"({"estate": "1200", "debts": "200", "deaths": [
+        {"heirs": ["zawj", "bint", "am1"]}, {"deceased": "1:bint", "heirs": ["zawj"]}]})",
+                              {"--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["combined_base"], 4);
+    EXPECT_EQ(json["deaths"][1]["relation"], "tamathul");
+    EXPECT_EQ(json["unassigned_parts"], 1);
+    EXPECT_EQ(json["persons"].size(), 3u);
+    EXPECT_EQ(json["persons"][2]["id"], "2:zawj");
+    EXPECT_EQ(json["persons"][2]["money"], 250);
+    EXPECT_EQ(json["amounts"]["unassigned"]["exact"], "250");
+    EXPECT_EQ(json["amounts"]["total"]["exact"], "750");
+}
+
 TEST_F(Case, ExplainWorksEachDeathAndTheCombination) {
     const Outcome r = runCase(kSisterCase, {"--explain"});
     ASSERT_EQ(r.status, 0) << r.err;
