@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 #include "case_file.h"
@@ -33,16 +34,23 @@ struct Refusal {
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// A case is a few hundred bytes; more than this is no case, and reading on
+// (from /dev/zero, say) would only fill the memory.
+constexpr std::size_t kLargestCase = 1 << 20;
+
 std::string readWholeFile(const std::string& path) {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
-        std::string why = errno != 0 ? std::generic_category().message(errno) : "cannot be read";
+    std::string text(kLargestCase + 1, '\0');
+    if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (!in && !in.eof())) {
+        const std::string why = errno != 0 ? std::generic_category().message(errno) : "cannot be read";
         refuse("cannot read " + inQuotes(path) + ": " + why);
     }
-    return text.str();
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestCase)
+        refuse(path + ": larger than a case can be (" + std::to_string(kLargestCase) + " bytes)");
+    return text;
 }
 
 // A death's heirs as the calculator reads its arguments; only the heirs and

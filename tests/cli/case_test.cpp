@@ -175,6 +175,12 @@ TEST_F(Case, Refusals) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_TRUE(missing.err.starts_with("qismator-calc: cannot read \"/nonexistent/case.qismat\": "))
         << missing.err;
+    const Outcome endless = run({"--case", "/dev/zero"});
+    EXPECT_EQ(endless.status, 2);
+    EXPECT_EQ(endless.err, "qismator-calc: /dev/zero: larger than a case can be (1048576 bytes)\n");
+    const Outcome folder = run({"--case", folder_.path().string()});
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_TRUE(folder.err.starts_with("qismator-calc: cannot read ")) << folder.err;
     const Outcome beside = run({"--case", "x.qismat", "zawj"});
     EXPECT_EQ(beside.status, 2);
     EXPECT_EQ(beside.err,
