@@ -61,6 +61,18 @@ namespace {
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+enum class Sex { male, female, either };
+
+Sex sexOf(std::string_view key) {
+    if (key == "akh3") return Sex::either;
+    return femaleKind(key) ? Sex::female : Sex::male;
+}
+
+bool sameSex(std::string_view a, std::string_view b) {
+    const Sex x = sexOf(a), y = sexOf(b);
+    return x == y || x == Sex::either || y == Sex::either;
+}
+
 std::size_t indexOf(const Chain& chain, std::string_view id) {
     for (std::size_t i = 0; i < chain.persons.size(); ++i)
         if (chain.persons[i].id == id) return i;
@@ -84,7 +96,7 @@ Chain startChain(const SolvedProblem& first) {
     chain.base = first.base;
     chain.unassigned = first.unassigned;
     for (const ProblemHeir& heir : first.heirs)
-        chain.persons.push_back({"1:" + heir.name(), heir.label, heir.index, 1, heir.parts, false});
+        chain.persons.push_back({"1:" + heir.name(), heir.key, heir.label, heir.index, 1, heir.parts, false});
     DeathStep step;
     step.base = first.base;
     step.combinedBase = first.base;
@@ -104,12 +116,21 @@ void addDeath(Chain& chain, std::string_view deceased, const SolvedProblem& prob
         throw ChainError(inQuotes(deceased) +
                          " holds no parts of the estate, so his death does not change it");
 
+    const Sex sex = sexOf(chain.persons[dead].key);
+    for (const ProblemHeir& h : problem.heirs) {
+        if (sex == Sex::female && h.key == "zawja")
+            throw ChainError(inQuotes(deceased) + " is a woman, and leaves a husband, not a wife");
+        if (sex == Sex::male && h.key == "zawj")
+            throw ChainError(inQuotes(deceased) + " is a man, and leaves a wife, not a husband");
+    }
+
     // Which earlier person each heir of the problem is.
     std::map<std::string, std::size_t> sameAs;
     std::set<std::size_t> taken;
     for (const auto& [heir, person] : same) {
-        bool known = false;
-        for (const ProblemHeir& h : problem.heirs) known = known || h.name() == heir;
+        const ProblemHeir* known = nullptr;
+        for (const ProblemHeir& h : problem.heirs)
+            if (h.name() == heir) known = &h;
         if (!known) throw ChainError("\"same\": " + inQuotes(heir) + " is none of the deceased's heirs");
         const std::size_t i = indexOf(chain, person);
         if (i == chain.persons.size())
@@ -118,6 +139,9 @@ void addDeath(Chain& chain, std::string_view deceased, const SolvedProblem& prob
         if (i == dead || chain.persons[i].dead)
             throw ChainError("\"same\": " + inQuotes(heir) + " is made the same as " + inQuotes(person) +
                              ", who has died");
+        if (!sameSex(known->key, chain.persons[i].key))
+            throw ChainError("\"same\": " + inQuotes(heir) + " is made the same as " + inQuotes(person) +
+                             ", who is of the other sex");
         if (!taken.insert(i).second)
             throw ChainError("\"same\": " + inQuotes(person) + " is made the same as two of the heirs");
         sameAs[heir] = i;
@@ -154,8 +178,8 @@ void addDeath(Chain& chain, std::string_view deceased, const SolvedProblem& prob
             i = found->second;
         } else {
             i = next.persons.size();
-            next.persons.push_back(
-                {std::to_string(death) + ":" + heir.name(), heir.label, heir.index, death, 0, false});
+            next.persons.push_back({std::to_string(death) + ":" + heir.name(), heir.key, heir.label,
+                                    heir.index, death, 0, false});
             before.push_back(0);
         }
         inProblem[i] = heir.parts;

@@ -70,6 +70,7 @@ std::string_view relationArabic(Relation relation);  // "تماثل", ...
 // Everyone met in a chain.
 struct ChainPerson {
     std::string id;          // "1:ibn#2"
+    std::string_view key;    // his kind's key, "ibn"
     std::string_view label;  // his kind's label
     int index = 0;           // as in ProblemHeir
     int death = 1;           // the death in which he first appears
@@ -123,8 +124,10 @@ Chain startChain(const SolvedProblem& first);
 // an heir of his problem by name ("ibn#1") with the person already met he
 // is ("1:ibn#1"). Raises ChainError, leaving the chain as it was, for a
 // deceased who is not a living person holding parts, a "same" that names
-// nobody of his heirs or nobody living already met, and one person made the
-// same as two heirs.
+// nobody of his heirs or nobody living already met, one person made the same
+// as two heirs, a man made the same as a woman, and a deceased man who leaves
+// a husband or a woman who leaves a wife. The maternal siblings' kind holds
+// men and women alike, and is taken as either.
 void addDeath(Chain& chain, std::string_view deceased, const SolvedProblem& problem,
               const std::vector<std::pair<std::string, std::string>>& same);
 

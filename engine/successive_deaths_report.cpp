@@ -38,10 +38,7 @@ std::string ordinal(std::size_t death) {
                                                         : number(death);
 }
 
-bool female(const ChainPerson& person) {
-    const std::string_view key = person.id.substr(person.id.find(':') + 1);
-    return femaleKind(key.substr(0, key.find('#')));
-}
+bool female(const ChainPerson& person) { return femaleKind(person.key); }
 
 // The line that says what the heirs divide when the debts or a bequest came
 // out first, or empty.

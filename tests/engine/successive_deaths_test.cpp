@@ -13,6 +13,7 @@
 #include "case_text.h"
 #include "report_order.h"
 #include "settlement.h"
+#include "solution.h"
 #include "successive_deaths_report.h"
 
 namespace qismator {
@@ -171,6 +172,12 @@ TEST(SuccessiveDeaths, ChainsThatCannotBeAreRefusedAndLeftAsTheyWere) {
          "akh1 nakh1=2",
          {{"akh1#1", "1:am1"}, {"akh1#2", "1:am1"}},
          "\"same\": \"1:am1\" is made the same as two of the heirs"},
+        {"1:om",
+         "ibn bint",
+         {{"bint", "1:am1"}},
+         "\"same\": \"bint\" is made the same as \"1:am1\", who is of the other sex"},
+        {"1:om", "zawja ibn", {}, "\"1:om\" is a woman, and leaves a husband, not a wife"},
+        {"1:am1", "zawj", {}, "\"1:am1\" is a man, and leaves a wife, not a husband"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -230,18 +237,26 @@ TEST(SuccessiveDeaths, RandomChainsAddUpToTheCombinedBaseAndTheEstate) {
             for (int d = 1 + static_cast<int>(draw.below(4)); d > 0; --d) {
                 const std::vector<const ChainPerson*> living = chain.holders();
                 if (living.empty()) break;
-                const std::string deceased = living[draw.below(static_cast<unsigned>(living.size()))]->id;
-                const SolvedProblem problem = solveProblem(draw.selection());
+                const ChainPerson& dying = *living[draw.below(static_cast<unsigned>(living.size()))];
+                const std::string deceased = dying.id;
+                // A woman leaves no wife, a man no husband.
+                HeirSelection h = draw.selection();
+                if (dying.key != "akh3") (femaleKind(dying.key) ? h.zawja : h.zawj) = false;
+                const SolvedProblem problem = solveProblem(h);
                 Same same;
-                std::vector<std::string> free;
+                std::vector<const ChainPerson*> free;
                 for (const ChainPerson& p : chain.persons)
-                    if (!p.dead && p.id != deceased) free.push_back(p.id);
-                for (const ProblemHeir& heir : problem.heirs)
-                    if (!free.empty() && draw.below(4) == 0) {
-                        const unsigned k = draw.below(static_cast<unsigned>(free.size()));
-                        same.emplace_back(heir.name(), free[k]);
-                        free.erase(free.begin() + k);
-                    }
+                    if (!p.dead && p.id != deceased) free.push_back(&p);
+                const auto sameSex = [](std::string_view a, std::string_view b) {
+                    return a == "akh3" || b == "akh3" || femaleKind(a) == femaleKind(b);
+                };
+                for (const ProblemHeir& heir : problem.heirs) {
+                    if (free.empty() || draw.below(4) != 0) continue;
+                    const unsigned k = draw.below(static_cast<unsigned>(free.size()));
+                    if (!sameSex(heir.key, free[k]->key)) continue;
+                    same.emplace_back(heir.name(), free[k]->id);
+                    free.erase(free.begin() + k);
+                }
                 addDeath(chain, deceased, problem, same);
             }
         } catch (const TooLargeError&) {
