@@ -177,7 +177,8 @@ private:
     void refuseWhatTheCaseGives() const {
         if (!keysGiven_.empty() || !countsGiven_.empty())
             refuse("--case: the heirs come from the case file, and cannot be given beside it");
-        for (std::string_view option : {"--estate", "--debts", "--bequest", "--bequest-consent"})
+        for (std::string_view option :
+             {"--estate", "--debts", "--bequest", "--bequest-consent", "--decimals"})
             if (optionsGiven_.contains(option))
                 refuse("--case: the amounts come from the case file, and " + std::string(option) +
                        " cannot be given beside it");

@@ -102,7 +102,7 @@ std::vector<ChainRow> chainRows(const Chain& chain, const Settlement& settlement
 
 ReportAmounts chainAmounts(const Chain& chain, const Settlement& settlement,
                            const std::vector<ChainRow>& rows) {
-    ReportAmounts a{settlement, 0, 0, 0};
+    ReportAmounts a{settlement, 0, 0, 0, {}};
     if (!settlement.debtsCovered) return a;
     Fraction total;
     for (const ChainRow& row : rows)
