@@ -43,6 +43,7 @@ public:
             return help;
         }
         if (firstRefusal) throw *firstRefusal;
+        if (request_.casePath) refuseWhatTheCaseGives();
         settleExactlyOneRules();
         settleWhatTheKeysImply();
         refuseFamiliesThatCannotBe();
@@ -111,6 +112,11 @@ private:
             if (inlineValue) refuse(quoted(arg) + ": --compare takes no value");
             once(name);
             request_.compare = true;
+        } else if (name == "--case") {
+            const std::string_view path = valueOnce(name, inlineValue);
+            if (path.find('\0') != std::string_view::npos)
+                refuse("--case: a path cannot hold a NUL character");
+            request_.casePath = std::string(path);
         } else if (name == "--count") {
             readCount(value(name, inlineValue));
         } else {
@@ -206,6 +212,25 @@ private:
         if (!countsGiven_.insert(name).second)
             refuse(quoted(shown) + ": the count " + std::string(name) + " is given twice");
         request_.heirs.*count = *value;
+    }
+
+    // A case file holds its heirs and amounts; given beside it as well, one
+    // of the two would be silently ignored.
+    void refuseWhatTheCaseGives() const {
+        if (!keysGiven_.empty() || !countsGiven_.empty())
+            refuse("--case: the heirs come from the case file, and cannot be given beside it");
+        for (std::string_view option :
+             {"--estate", "--debts", "--bequest", "--bequest-consent", "--decimals"})
+            if (optionsGiven_.contains(option))
+                refuse("--case: the amounts come from the case file, and " + std::string(option) +
+                       " cannot be given beside it");
+        // A chain is divided under the default positions for now; a school
+        // given beside it would pass for one that was followed.
+        for (std::string_view option :
+             {"--school", "--grandfather", "--shared-case", "--spouse-return", "--compare"})
+            if (optionsGiven_.contains(option))
+                refuse("--case: a case is divided under the notes' positions, and " + std::string(option) +
+                       " cannot be given beside it yet");
     }
 
     static bool grandfatherAndBrother(std::string_view first, std::string_view second) {

@@ -28,6 +28,7 @@ struct CalculatorRequest {
     bool json = false;                      // print one JSON object instead of the report text
     bool explain = false;                   // print the worked solution after the report
     std::optional<std::string> exportPath;  // also save the report text file here
+    std::optional<std::string> casePath;    // divide the case of successive deaths in this file
     bool help = false;                      // print the help and nothing else
     School school = School::notes;          // the school named by --school
     Positions positions;                    // its positions, as the switches after it change them

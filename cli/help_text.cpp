@@ -11,6 +11,7 @@ constexpr std::string_view kUsage =
                      [--export FILE] [--school NAME] [--grandfather excludes|shares]
                      [--shared-case separate|shares] [--spouse-return no|yes]
                      [--compare] [--count NAME=N]... KEY[=N]...
+       qismator-calc --case FILE [--json] [--explain] [--export FILE]
 
 Divides an estate among the heirs named by their keys, under the rules of
 Islamic inheritance law, and prints the report: for each kind of heir who
@@ -66,6 +67,10 @@ divide the rest.
                   whether the rest returns to a spouse who is the only heir
                   (a switch given after --school overrides it)
   --compare       also prints each heir's fraction under each school
+  --case FILE     divides a case of successive deaths, an heir dying before
+                  the estate is divided: the JSON file holds the amounts and
+                  each death's heirs, and the report gives the combined base
+                  and each living person's parts of it and money
   --help          prints this help
 
 At most one male residuary may be given; with none, null1 is on. The son's

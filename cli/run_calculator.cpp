@@ -11,6 +11,7 @@
 #include "position_texts.h"
 #include "report.h"
 #include "report_amounts.h"
+#include "run_case.h"
 #include "save_file.h"
 #include "solution.h"
 #include "solution_text.h"
@@ -75,6 +76,7 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
     }
     const CalculatorRequest& request = std::get<CalculatorRequest>(parsed);
     if (request.help) return print(out, err, helpText());
+    if (request.casePath) return runCase(request, out, err);
 
     try {
         const ShareState state = calcule(request.heirs, request.positions);

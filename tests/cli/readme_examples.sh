@@ -7,6 +7,8 @@ readme=$1
 calc=$2
 failures=0
 examples=0
+# Paths in the examples are the repository's, where the README stands.
+cd "$(dirname "$readme")" || exit 1
 
 check() {  # $1 arguments, $2 expected text, $3 expected status or empty
     local args=$1 expected=$2 status=$3 actual code

@@ -1,0 +1,43 @@
+// A case of successive deaths as a file (UTF-8 JSON), as the window saves it
+// and the calculator reads it:
+//
+//   {"estate": "4800", "deaths": [
+//      {"heirs": ["zawja", "ibn=2", "bint"]},
+//      {"deceased": "1:zawja", "heirs": ["ab", "ibn=2", "bint"],
+//       "same": {"ibn#1": "1:ibn#1", "ibn#2": "1:ibn#2", "bint": "1:bint"}}]}
+//
+// The amounts are texts as the user typed them ("estate", "debts",
+// "bequest"), and "bequest_consent" true or false, each optional. The first
+// death holds the first deceased's heirs as the calculator's arguments; each
+// later one names its "deceased", a living person ("D:KEY" or "D:KEY#i"),
+// and in "same" which of its heirs are persons already met.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "arguments.h"
+
+namespace qismator::cli {
+
+struct CaseDeath {
+    std::vector<std::string> heirs;                         // the calculator's arguments
+    std::string deceased;                                   // empty for the first death
+    std::vector<std::pair<std::string, std::string>> same;  // his heir's name, the person met
+};
+
+struct CaseFile {
+    std::string estate = "0", debts = "0", bequest = "0";  // as typed
+    bool bequestConsent = false;
+    std::vector<CaseDeath> deaths;  // at least one
+};
+
+// The case a file's text holds, or why not, naming the place: "death 2,
+// \"same\": ...". Checks the form only; who may die and who is the same as
+// whom is the chain's to refuse.
+std::variant<CaseFile, ArgumentError> readCaseFile(std::string_view text);
+
+}  // namespace qismator::cli

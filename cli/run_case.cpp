@@ -1,0 +1,224 @@
+#include "run_case.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "case_file.h"
+#include "run_calculator.h"
+#include "save_file.h"
+#include "solution.h"
+#include "solution_text.h"
+#include "successive_deaths.h"
+#include "successive_deaths_report.h"
+
+namespace qismator::cli {
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr std::string_view kProgram = "qismator-calc: ";
+
+struct Refusal {
+    int status;
+    std::string message;
+};
+
+[[noreturn]] void refuse(std::string message, int status = kBadArgument) {
+    throw Refusal{status, std::move(message)};
+}
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// A case is a few hundred bytes; more than this is no case, and reading on
+// (from /dev/zero, say) would only fill the memory.
+constexpr std::size_t kLargestCase = 1 << 20;
+
+std::string readWholeFile(const std::string& path) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kLargestCase + 1, '\0');
+    if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (!in && !in.eof())) {
+        const std::string why = errno != 0 ? std::generic_category().message(errno) : "cannot be read";
+        refuse("cannot read " + inQuotes(path) + ": " + why);
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestCase)
+        refuse(path + ": larger than a case can be (" + std::to_string(kLargestCase) + " bytes)");
+    return text;
+}
+
+// A death's heirs as the calculator reads its arguments; only the heirs and
+// their counts, the rest of the case being the file's.
+HeirSelection heirsOf(const CaseDeath& death, const std::string& place) {
+    std::vector<std::string_view> args;
+    for (std::size_t i = 0; i < death.heirs.size(); ++i) {
+        const std::string& arg = death.heirs[i];
+        if (arg.starts_with("-") && arg != "--count")
+            refuse(place + ", \"heirs\": " + inQuotes(arg) + " is not an heir (only heir keys and --count)");
+        args.push_back(arg);
+    }
+    const auto parsed = parseArguments(args);
+    if (const auto* refused = std::get_if<ArgumentError>(&parsed))
+        refuse(place + ", \"heirs\": " + refused->message);
+    return std::get<CalculatorRequest>(parsed).heirs;
+}
+
+EstateAmounts amountsOf(const CaseFile& file) {
+    const EstateAmountsReading reading = readEstateAmounts(file.estate, file.debts, file.bequest);
+    if (reading.amounts) return *reading.amounts;
+    std::string key = "\"estate\"";
+    if (reading.refused == AmountField::debts) key = "\"debts\"";
+    if (reading.refused == AmountField::bequest) key = "\"bequest\"";
+    refuse(key + ": " + std::string(reading.message));
+}
+
+ordered_json amount(const Fraction& value) { return {{"exact", value.text()}, {"rounded", value.rounded()}}; }
+
+// The keys a case adds: the combined base, each death's step, the persons.
+void addChainKeys(ordered_json& report, const Chain& chain, const std::vector<ChainRow>& rows) {
+    report["combined_base"] = chain.base;
+    ordered_json deaths = ordered_json::array();
+    for (std::size_t d = 0; d < chain.steps.size(); ++d) {
+        const DeathStep& step = chain.steps[d];
+        ordered_json death;
+        death["base"] = step.base;
+        death["deceased"] = d == 0 ? ordered_json(nullptr) : ordered_json(chain.persons[step.deceased].id);
+        death["parts"] = d == 0 ? ordered_json(nullptr) : ordered_json(step.deceasedParts);
+        death["relation"] = d == 0 ? ordered_json(nullptr) : ordered_json(relationName(step.relation));
+        death["gcd"] = d == 0 ? ordered_json(nullptr) : ordered_json(step.gcd);
+        death["multiplier"] = step.multiplier;
+        death["heirs_multiplier"] = step.heirsMultiplier;
+        death["combined_base"] = step.combinedBase;
+        deaths.push_back(std::move(death));
+    }
+    report["deaths"] = std::move(deaths);
+    ordered_json persons = ordered_json::array();
+    for (const ChainRow& row : rows)
+        persons.push_back({{"id", row.person->id},
+                           {"label", row.label},
+                           {"parts", row.parts},
+                           {"fraction", Fraction(row.parts, chain.base).text()},
+                           {"money", row.money ? ordered_json(*row.money) : ordered_json(nullptr)}});
+    report["persons"] = std::move(persons);
+    report["unassigned_parts"] = chain.unassigned;
+}
+
+// The same heirs and amounts as the calculator's own arguments.
+std::vector<std::string> plainArguments(const CalculatorRequest& request, const CaseFile& file) {
+    std::vector<std::string> args = file.deaths.front().heirs;
+    args.insert(args.end(), {"--estate", file.estate, "--debts", file.debts, "--bequest", file.bequest});
+    if (file.bequestConsent) args.emplace_back("--bequest-consent");
+    if (request.json) args.emplace_back("--json");
+    if (request.explain) args.emplace_back("--explain");
+    if (request.exportPath) args.insert(args.end(), {"--export", *request.exportPath});
+    return args;
+}
+
+int print(std::ostream& out, std::ostream& err, const std::string& text) {
+    errno = 0;
+    out << text << std::flush;
+    if (out) return kDone;
+    err << kProgram << "cannot write the output";
+    if (errno != 0) err << ": " << std::generic_category().message(errno);
+    err << '\n';
+    return kWriteFailed;
+}
+
+int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) {
+    const std::string& path = *request.casePath;
+    const auto read = readCaseFile(readWholeFile(path));
+    if (const auto* refused = std::get_if<ArgumentError>(&read)) refuse(path + ": " + refused->message);
+    const CaseFile& file = std::get<CaseFile>(read);
+
+    std::vector<HeirSelection> selections;
+    for (std::size_t d = 0; d < file.deaths.size(); ++d)
+        selections.push_back(heirsOf(file.deaths[d], path + ": death " + std::to_string(d + 1)));
+    const EstateAmounts given = [&] {
+        try {
+            return amountsOf(file);
+        } catch (const Refusal& refusal) {
+            refuse(path + ": " + refusal.message);
+        }
+    }();
+
+    Chain chain = startChain(solveProblem(selections.front()));
+    for (std::size_t d = 1; d < file.deaths.size(); ++d) {
+        try {
+            addDeath(chain, file.deaths[d].deceased, solveProblem(selections[d]), file.deaths[d].same);
+        } catch (const ChainError& error) {
+            refuse(path + ": death " + std::to_string(d + 1) + ": " + error.what());
+        }
+    }
+    const Settlement settlement = settle(given, file.bequestConsent);
+    const std::vector<ChainRow> rows = chainRows(chain, settlement);
+
+    if (file.deaths.size() == 1) {
+        // One death is a plain calculation.
+        const std::vector<std::string> args = plainArguments(request, file);
+        const std::vector<std::string_view> views(args.begin(), args.end());
+        std::ostringstream plainOut;
+        const int status = runCalculator(views, plainOut, err);
+        if (status != kDone) return status;
+        if (!request.json) return print(out, err, plainOut.str());
+        ordered_json report = ordered_json::parse(plainOut.str());
+        addChainKeys(report, chain, rows);
+        return print(out, err, report.dump(2) + "\n");
+    }
+
+    if (request.exportPath) {
+        if (const auto error = files::saveFile(*request.exportPath, chainReportText(rows, "\r\n")))
+            refuse("cannot write " + inQuotes(*request.exportPath) + ": " + error.message(), kWriteFailed);
+    }
+    const ReportAmounts amounts = chainAmounts(chain, settlement, rows);
+    std::string text;
+    if (request.json) {
+        ordered_json report;
+        addChainKeys(report, chain, rows);
+        const Settlement& s = amounts.settlement;
+        report["amounts"] = {{"estate", amount(s.estate)},
+                             {"debts", amount(s.debts)},
+                             {"bequest_asked", amount(s.bequestAsked)},
+                             {"bequest_paid", amount(s.bequestPaid)},
+                             {"net", amount(s.net)},
+                             {"total", amount(amounts.total)},
+                             {"rounding", amount(amounts.rounding)},
+                             {"unassigned", amount(amounts.unassigned)}};
+        text = report.dump(2) + "\n";
+    } else {
+        text = chainReportText(rows, "\n");
+        if (given != EstateAmounts{}) {
+            text += "\n";
+            for (const AmountLine& line : amountLines(amounts)) text += line.text() + "\n";
+        }
+        if (request.explain) {
+            std::vector<Solution> solutions;
+            for (const HeirSelection& selection : selections) solutions.push_back(solve(selection));
+            text += "\n";
+            for (const std::string& line : chainSolutionLines(chain, solutions, settlement))
+                text += line + "\n";
+        }
+    }
+    return print(out, err, text);
+}
+
+}  // namespace
+
+int runCase(const CalculatorRequest& request, std::ostream& out, std::ostream& err) {
+    try {
+        return run(request, out, err);
+    } catch (const Refusal& refusal) {
+        err << kProgram << refusal.message << '\n';
+        return refusal.status;
+    } catch (const TooLargeError& tooLarge) {
+        err << kProgram << tooLarge.what() << '\n';
+        return kNumbersTooLarge;
+    }
+}
+
+}  // namespace qismator::cli

@@ -1,0 +1,199 @@
+#include "successive_deaths.h"
+
+#include <map>
+#include <numeric>
+#include <set>
+
+#include "solution.h"
+
+namespace qismator {
+
+std::string ProblemHeir::name() const {
+    return index > 0 ? std::string(key) + "#" + std::to_string(index) : std::string(key);
+}
+
+SolvedProblem solveProblem(const HeirSelection& heirs) {
+    const Solution solution = solve(heirs);
+    SolvedProblem problem{solution.corrected, {}, solution.unassigned};
+    for (const SolutionLine& line : solution.heirs)
+        for (int i = 1; i <= line.count; ++i)
+            problem.heirs.push_back({line.key, line.label, line.count > 1 ? i : 0, line.perHead});
+    return problem;
+}
+
+Relation relationOf(Parts parts, Parts base) {
+    if (parts == base) return Relation::equal;
+    // One is no factor: 1 against 6 share nothing.
+    if (parts == 1 || base == 1) return Relation::prime;
+    if (parts % base == 0 || base % parts == 0) return Relation::within;
+    if (std::gcd(parts, base) > 1) return Relation::sharing;
+    return Relation::prime;
+}
+
+std::string_view relationName(Relation relation) {
+    switch (relation) {
+        case Relation::equal: return "tamathul";
+        case Relation::within: return "tadakhul";
+        case Relation::sharing: return "tawafuq";
+        case Relation::prime: break;
+    }
+    return "tabayun";
+}
+
+std::string_view relationArabic(Relation relation) {
+    switch (relation) {
+        case Relation::equal: return "تماثل";
+        case Relation::within: return "تداخل";
+        case Relation::sharing: return "توافق";
+        case Relation::prime: break;
+    }
+    return "تباين";
+}
+
+std::vector<const ChainPerson*> Chain::holders() const {
+    std::vector<const ChainPerson*> out;
+    for (const ChainPerson& p : persons)
+        if (!p.dead && p.parts > 0) out.push_back(&p);
+    return out;
+}
+
+namespace {
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+enum class Sex { male, female, either };
+
+Sex sexOf(std::string_view key) {
+    if (key == "akh3") return Sex::either;
+    return femaleKind(key) ? Sex::female : Sex::male;
+}
+
+bool sameSex(std::string_view a, std::string_view b) {
+    const Sex x = sexOf(a), y = sexOf(b);
+    return x == y || x == Sex::either || y == Sex::either;
+}
+
+std::size_t indexOf(const Chain& chain, std::string_view id) {
+    for (std::size_t i = 0; i < chain.persons.size(); ++i)
+        if (chain.persons[i].id == id) return i;
+    return chain.persons.size();
+}
+
+// The living who hold parts, as the step's shares with nothing from the problem.
+std::vector<StepShare> sharesOfHolders(const Chain& chain) {
+    std::vector<StepShare> shares;
+    for (std::size_t i = 0; i < chain.persons.size(); ++i)
+        if (!chain.persons[i].dead && chain.persons[i].parts > 0)
+            shares.push_back({i, 0, chain.persons[i].parts, chain.persons[i].parts});
+    return shares;
+}
+
+}  // namespace
+
+Chain startChain(const SolvedProblem& first) {
+    if (first.base < 1) BadCallError::raise("startChain: base", first.base, 1);
+    Chain chain;
+    chain.base = first.base;
+    chain.unassigned = first.unassigned;
+    for (const ProblemHeir& heir : first.heirs)
+        chain.persons.push_back({"1:" + heir.name(), heir.key, heir.label, heir.index, 1, heir.parts, false});
+    DeathStep step;
+    step.base = first.base;
+    step.combinedBase = first.base;
+    step.problem = first;
+    step.shares = sharesOfHolders(chain);
+    chain.steps.push_back(std::move(step));
+    return chain;
+}
+
+void addDeath(Chain& chain, std::string_view deceased, const SolvedProblem& problem,
+              const std::vector<std::pair<std::string, std::string>>& same) {
+    if (problem.base < 1) BadCallError::raise("addDeath: base", problem.base, 1);
+    const std::size_t dead = indexOf(chain, deceased);
+    if (dead == chain.persons.size()) throw ChainError(inQuotes(deceased) + " names nobody met before");
+    if (chain.persons[dead].dead) throw ChainError(inQuotes(deceased) + " has died already");
+    if (chain.persons[dead].parts <= 0)
+        throw ChainError(inQuotes(deceased) +
+                         " holds no parts of the estate, so his death does not change it");
+
+    const Sex sex = sexOf(chain.persons[dead].key);
+    for (const ProblemHeir& h : problem.heirs) {
+        if (sex == Sex::female && h.key == "zawja")
+            throw ChainError(inQuotes(deceased) + " is a woman, and leaves a husband, not a wife");
+        if (sex == Sex::male && h.key == "zawj")
+            throw ChainError(inQuotes(deceased) + " is a man, and leaves a wife, not a husband");
+    }
+
+    // Which earlier person each heir of the problem is.
+    std::map<std::string, std::size_t> sameAs;
+    std::set<std::size_t> taken;
+    for (const auto& [heir, person] : same) {
+        const ProblemHeir* known = nullptr;
+        for (const ProblemHeir& h : problem.heirs)
+            if (h.name() == heir) known = &h;
+        if (!known) throw ChainError("\"same\": " + inQuotes(heir) + " is none of the deceased's heirs");
+        const std::size_t i = indexOf(chain, person);
+        if (i == chain.persons.size())
+            throw ChainError("\"same\": " + inQuotes(heir) + " is made the same as " + inQuotes(person) +
+                             ", who names nobody met before");
+        if (i == dead || chain.persons[i].dead)
+            throw ChainError("\"same\": " + inQuotes(heir) + " is made the same as " + inQuotes(person) +
+                             ", who has died");
+        if (!sameSex(known->key, chain.persons[i].key))
+            throw ChainError("\"same\": " + inQuotes(heir) + " is made the same as " + inQuotes(person) +
+                             ", who is of the other sex");
+        if (!taken.insert(i).second)
+            throw ChainError("\"same\": " + inQuotes(person) + " is made the same as two of the heirs");
+        sameAs[heir] = i;
+    }
+
+    DeathStep step;
+    step.deceased = dead;
+    step.deceasedParts = chain.persons[dead].parts;
+    step.base = problem.base;
+    step.gcd = std::gcd(step.deceasedParts, step.base);
+    step.relation = relationOf(step.deceasedParts, step.base);
+    step.multiplier = step.base / step.gcd;
+    step.heirsMultiplier = step.deceasedParts / step.gcd;
+    step.combinedBase = checkedMul(chain.base, step.multiplier);
+    step.problem = problem;
+
+    // Worked on a copy, so that a number too large leaves the chain as it was.
+    Chain next = chain;
+    next.base = step.combinedBase;
+    next.unassigned = checkedAdd(checkedMul(chain.unassigned, step.multiplier),
+                                 checkedMul(problem.unassigned, step.heirsMultiplier));
+    next.persons[dead].dead = true;
+    next.persons[dead].parts = 0;
+    std::vector<Parts> before(next.persons.size(), 0);
+    for (std::size_t i = 0; i < next.persons.size(); ++i) {
+        before[i] = next.persons[i].parts;
+        next.persons[i].parts = checkedMul(before[i], step.multiplier);
+    }
+    const int death = static_cast<int>(chain.steps.size()) + 1;
+    std::map<std::size_t, Parts> inProblem;
+    for (const ProblemHeir& heir : problem.heirs) {
+        std::size_t i;
+        if (const auto found = sameAs.find(heir.name()); found != sameAs.end()) {
+            i = found->second;
+        } else {
+            i = next.persons.size();
+            next.persons.push_back({std::to_string(death) + ":" + heir.name(), heir.key, heir.label,
+                                    heir.index, death, 0, false});
+            before.push_back(0);
+        }
+        inProblem[i] = heir.parts;
+        next.persons[i].parts =
+            checkedAdd(next.persons[i].parts, checkedMul(heir.parts, step.heirsMultiplier));
+    }
+    for (std::size_t i = 0; i < next.persons.size(); ++i) {
+        const ChainPerson& p = next.persons[i];
+        if (p.dead || p.parts <= 0) continue;
+        const auto given = inProblem.find(i);
+        step.shares.push_back({i, before[i], given == inProblem.end() ? 0 : given->second, p.parts});
+    }
+    next.steps.push_back(std::move(step));
+    chain = std::move(next);
+}
+
+}  // namespace qismator

@@ -1,0 +1,171 @@
+#include "successive_deaths_report.h"
+
+#include <initializer_list>
+
+#include "amount_texts.h"
+#include "report.h"
+#include "solution_text.h"
+#include "solution_texts.h"
+#include "successive_deaths_texts.h"
+
+namespace qismator {
+namespace {
+
+namespace text = successive_deaths_texts;
+namespace words = solution_texts;
+
+// The template with %1, %2, ... replaced by the arguments in order.
+std::string fill(std::string_view pattern, std::initializer_list<std::string> args) {
+    std::string out(pattern);
+    int n = 1;
+    for (const std::string& arg : args) {
+        const std::string mark = "%" + std::to_string(n++);
+        if (const auto at = out.find(mark); at != std::string::npos) out.replace(at, mark.size(), arg);
+    }
+    return out;
+}
+
+std::string number(Parts n) { return std::to_string(n); }
+
+// "الابن 2", or the label alone for one person.
+std::string shortLabel(const ChainPerson& person) {
+    if (person.index == 0) return std::string(person.label);
+    return fill(text::numbered, {std::string(person.label), number(person.index)});
+}
+
+std::string ordinal(std::size_t death) {
+    return death >= 1 && death <= text::ordinals.size() ? std::string(text::ordinals[death - 1])
+                                                        : number(death);
+}
+
+bool female(const ChainPerson& person) { return femaleKind(person.key); }
+
+// The line that says what the heirs divide when the debts or a bequest came
+// out first, or empty.
+std::string dividedLine(const Settlement& s) {
+    const TakenFirst taken = takenFirst(s);
+    const std::string net = amountText(s.net);
+    if (taken.debts && taken.bequest) return fill(words::dividedAfterDebtsAndBequest, {net});
+    if (taken.debts) return fill(words::dividedAfterDebts, {net});
+    if (taken.bequest) return fill(words::dividedAfterBequest, {net});
+    return {};
+}
+
+std::vector<std::string> combinationLines(const Chain& chain, const DeathStep& step) {
+    const ChainPerson& dead = chain.persons[step.deceased];
+    const bool her = female(dead);
+    std::string relation = fill(her ? text::deceasedPartsFeminine : text::deceasedPartsMasculine,
+                                {personLabel(chain, dead), number(step.deceasedParts), number(step.base),
+                                 std::string(relationArabic(step.relation))});
+    if (step.gcd > 1 && step.relation != Relation::equal) relation += fill(text::divisor, {number(step.gcd)});
+    std::vector<std::string> out{std::move(relation)};
+    out.push_back(fill(her ? text::multipliersFeminine : text::multipliersMasculine,
+                       {number(step.multiplier), number(step.heirsMultiplier), number(step.combinedBase)}));
+    for (const StepShare& s : step.shares) {
+        const std::string name = personLabel(chain, chain.persons[s.person]);
+        if (s.before > 0 && s.inProblem > 0)
+            out.push_back(
+                fill(text::fromBoth, {name, number(s.before), number(step.multiplier), number(s.inProblem),
+                                      number(step.heirsMultiplier), number(s.after)}));
+        else if (s.before > 0)
+            out.push_back(fill(text::fromTheEarlier,
+                               {name, number(s.before), number(step.multiplier), number(s.after)}));
+        else
+            out.push_back(fill(text::fromTheLater,
+                               {name, number(s.inProblem), number(step.heirsMultiplier), number(s.after)}));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string personLabel(const Chain& chain, const ChainPerson& person) {
+    if (person.death <= 1) return shortLabel(person);
+    const ChainPerson& dead = chain.persons[chain.steps[person.death - 1].deceased];
+    return fill(text::heirOf, {shortLabel(person), shortLabel(dead)});
+}
+
+std::array<std::string, 3> ChainRow::cells() const {
+    return {label, number(base) + "\\" + number(parts), money ? number(*money) : ""};
+}
+
+std::vector<ChainRow> chainRows(const Chain& chain, const Settlement& settlement) {
+    const std::optional<Fraction> net = settlement.moneyToDivide();
+    std::vector<ChainRow> rows;
+    for (const ChainPerson* person : chain.holders()) {
+        std::optional<std::int64_t> money;
+        if (net) money = moneyOf(person->parts, *net, chain.base);
+        rows.push_back({person, personLabel(chain, *person), chain.base, person->parts, money});
+    }
+    return rows;
+}
+
+ReportAmounts chainAmounts(const Chain& chain, const Settlement& settlement,
+                           const std::vector<ChainRow>& rows) {
+    ReportAmounts a{settlement, 0, 0, 0, {}};
+    if (!settlement.debtsCovered) return a;
+    Fraction total;
+    for (const ChainRow& row : rows)
+        if (row.money) total = total + Fraction(*row.money);
+    a.total = total;
+    a.unassigned = settlement.net * Fraction(chain.unassigned) / Fraction(chain.base);
+    a.rounding = a.total + a.unassigned - settlement.net;
+    return a;
+}
+
+std::string chainReportText(const std::vector<ChainRow>& rows, std::string_view lineEnd) {
+    std::string out;
+    auto line = [&](const auto& cells) {
+        out += "*";
+        for (const auto& cell : cells) {
+            out += "  |  ";
+            out += cell;
+        }
+        out += lineEnd;
+    };
+    line(text::headings);
+    for (const ChainRow& row : rows) line(row.cells());
+    return out;
+}
+
+std::vector<std::string> chainSolutionLines(const Chain& chain, const std::vector<Solution>& solutions,
+                                            const Settlement& settlement) {
+    std::vector<std::string> out;
+    for (std::size_t d = 0; d < chain.steps.size() && d < solutions.size(); ++d) {
+        if (d > 0) out.emplace_back();
+        const DeathStep& step = chain.steps[d];
+        out.push_back(d == 0 ? std::string(text::firstProblem)
+                             : fill(female(chain.persons[step.deceased]) ? text::laterProblemFeminine
+                                                                         : text::laterProblemMasculine,
+                                    {ordinal(d + 1), personLabel(chain, chain.persons[step.deceased])}));
+        for (std::string& line : solutionLines(solutions[d], std::nullopt)) out.push_back(std::move(line));
+        if (d == 0) continue;
+        out.emplace_back(text::combinationHeading);
+        for (std::string& line : combinationLines(chain, step)) out.push_back(std::move(line));
+    }
+
+    out.emplace_back();
+    const std::optional<Fraction> divided = settlement.moneyToDivide();
+    const std::optional<Fraction> net = divided && *divided > 0 ? divided : std::nullopt;
+    const std::string divides = divided ? dividedLine(settlement) : std::string();
+    if (!divides.empty()) out.push_back(divides);
+    out.emplace_back(text::finalHeading);
+    for (const ChainPerson* person : chain.holders()) {
+        std::string line =
+            fill(text::finalParts, {personLabel(chain, *person), number(person->parts), number(chain.base)});
+        if (net) {
+            const bool her = female(*person);
+            const std::string_view money =
+                divides.empty()
+                    ? (her ? words::moneyOfOneFeminine : words::moneyOfOneMasculine)
+                    : (her ? words::moneyOfOneFeminineOfTheDivided : words::moneyOfOneMasculineOfTheDivided);
+            line += fill(money, {number(moneyOf(person->parts, *net, chain.base))});
+        }
+        out.push_back(std::move(line));
+    }
+    if (chain.unassigned > 0)
+        out.push_back(fill(text::unassignedParts, {number(chain.unassigned), number(chain.base)}));
+    return out;
+}
+
+}  // namespace qismator
