@@ -105,7 +105,7 @@ private slots:
         window_test::clickOn(window.findChild<QAbstractButton*>("pdfButton"));
         QCOMPARE(user.seen, QStringList{"SDpdf"});
         QCOMPARE(user.offeredName, QStringLiteral("raport.pdf"));
-        QCOMPARE(user.filter, QStringLiteral("PDF (*.pdf)"));
+        QCOMPARE(user.filter, QStringLiteral("ملف PDF (*.pdf)"));
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{saved});
 
         const QString path = dir_->filePath(saved);
