@@ -308,6 +308,12 @@ private slots:
                 .is = isPrintDialog,
                 .prepare =
                     [&](QWidget* w) {
+                        // Printing to a PDF file, which every system has: a
+                        // printer's own options come in its driver's words.
+                        auto* printers = w->findChild<QComboBox*>("printers");
+                        printers->setCurrentIndex(printers->findText(
+                            QCoreApplication::translate("QPrintDialog", "Print to File (PDF)")));
+                        QCOMPARE(printers->currentIndex(), printers->count() - 1);
                         click(buttonWithText(w, QCoreApplication::translate("QPrintDialog", "&Options >>")));
                         auto* file = w->findChild<QLineEdit*>("filename");
                         QCOMPARE(file->layoutDirection(), Qt::LeftToRight);
