@@ -1,22 +1,23 @@
 // The program: an Arabic, right-to-left desktop application whose main
 // window lives as long as the program does. It takes no arguments.
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 #include "application.h"
-#include "home.h"
 #include "windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     toolkit::startApplication(app);
     QApplication::setDesktopFileName(QStringLiteral("org.qismator.Qismator"));
-    // The program's icon, drawn for each size the desktop may ask for.
+    // The program's icon at the sizes its windows are drawn with; the
+    // desktop finds the larger ones through the desktop entry's icon name.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/qismator-%1.png").arg(size));
+    for (const QString& picture : QDir(QStringLiteral(":/icons")).entryList())
+        icon.addFile(QStringLiteral(":/icons/") + picture);
     QApplication::setWindowIcon(icon);
     createWindows();
-    Fm->show();
+    showMainWindow();
     return app.exec();
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make clang-format
-  qt6-base-dev qt6-translations-l10n fonts-noto-ui-core
+  qt6-base-dev qt6-translations-l10n qt6-l10n-tools fonts-noto-ui-core
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth xdotool libxdamage-dev
   appstream poppler-utils acl

@@ -1,6 +1,7 @@
 // Starts a program and prints, in milliseconds, how long it took from the
 // launch to the first drawing into any of its top-level windows; then ends
-// the program.
+// the program. With --size it prints instead the size of the window first
+// drawn into, as WIDTHxHEIGHT.
 //
 // It watches the X display for new top-level windows and asks the X server,
 // through the damage extension, to report the first change of each one's
@@ -9,7 +10,7 @@
 // The display must have no other client creating windows meanwhile: run it
 // on a display of its own (xvfb-run).
 //
-//   first_paint PROGRAM [ARGUMENTS...]
+//   first_paint [--size] PROGRAM [ARGUMENTS...]
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <signal.h>
@@ -19,6 +20,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -45,8 +47,10 @@ bool waitForEvent(Display* display, Clock::time_point deadline) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENTS...]\n", argv[0]);
+    const bool printSize = argc > 1 && std::strcmp(argv[1], "--size") == 0;
+    char** command = argv + (printSize ? 2 : 1);
+    if (!*command) {
+        std::fprintf(stderr, "usage: %s [--size] PROGRAM [ARGUMENTS...]\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -67,7 +71,7 @@ int main(int argc, char** argv) {
     const pid_t child = fork();
     if (child == 0) {
         close(ConnectionNumber(display));
-        execvp(argv[1], argv + 1);
+        execvp(command[0], command);
         _exit(127);
     }
     if (child < 0) {
@@ -78,6 +82,7 @@ int main(int argc, char** argv) {
     const auto deadline = launched + kGiveUpAfter;
     bool painted = false;
     Clock::time_point paintedAt;
+    XWindowAttributes paintedWindow{};
     while (!painted && waitForEvent(display, deadline)) {
         XEvent event;
         XNextEvent(display, &event);
@@ -87,6 +92,10 @@ int main(int argc, char** argv) {
         } else if (event.type == damageEvent + XDamageNotify) {
             paintedAt = Clock::now();
             painted = true;
+            if (printSize) {
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                XGetWindowAttributes(display, damage.drawable, &paintedWindow);
+            }
         }
     }
 
@@ -95,10 +104,13 @@ int main(int argc, char** argv) {
     waitpid(child, &status, 0);
     XCloseDisplay(display);
     if (!painted) {
-        std::fprintf(stderr, "first_paint: %s painted nothing within %lld s\n", argv[1],
+        std::fprintf(stderr, "first_paint: %s painted nothing within %lld s\n", command[0],
                      static_cast<long long>(kGiveUpAfter.count()));
         return 1;
     }
-    std::printf("%.1f\n", std::chrono::duration<double, std::milli>(paintedAt - launched).count());
+    if (printSize)
+        std::printf("%dx%d\n", paintedWindow.width, paintedWindow.height);
+    else
+        std::printf("%.1f\n", std::chrono::duration<double, std::milli>(paintedAt - launched).count());
     return 0;
 }

@@ -22,6 +22,13 @@ inline constexpr std::string_view noArabicFont =
     "لا يوجد في النظام خط عربي، فلم يحفظ الملف. ثبّت الحزمة %1";  // the package
 inline constexpr std::string_view arabicFontPackage = "fonts-noto-ui-core";  // Debian's
 
+// The dialogs its commands open: their titles, and the kinds of file saved.
+inline constexpr std::string_view saveTextTitle   = "حفظ التقرير في ملف نصي";
+inline constexpr std::string_view textFiles       = "ملف نصي (*.txt)";
+inline constexpr std::string_view savePdfTitle    = "حفظ التقرير بصيغة PDF";
+inline constexpr std::string_view pdfFiles        = "ملف PDF (*.pdf)";
+inline constexpr std::string_view printPreviewTitle = "معاينة طباعة التقرير";
+
 // The printed page.
 inline constexpr std::string_view title        = "تقرير قسمة التركة";
 inline constexpr std::string_view dateLabel    = "التاريخ: ";

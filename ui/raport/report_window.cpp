@@ -147,14 +147,15 @@ void TFraport::setReport(const ReportContents& report) {
 
 void TFraport::showModal() { toolkit::showModal(this); }
 
-QFileDialog* TFraport::saveDialog(QFileDialog*& dialog, const char* name, const QString& filter,
-                                  const QString& offeredName) {
+QFileDialog* TFraport::saveDialog(QFileDialog*& dialog, const char* name, const QString& title,
+                                  const QString& filter, const QString& offeredName) {
     // Made at the first save, not with the window: building a file dialog
     // costs more than the rest of start-up. From then on it serves every
     // save and offers the name last chosen.
     if (dialog) return dialog;
     dialog = new QFileDialog(this);
     dialog->setObjectName(name);
+    dialog->setWindowTitle(title);
     dialog->setLayoutDirection(Qt::RightToLeft);  // a window of its own: it does not inherit ours
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     // An existing file is replaced without a question.
@@ -177,7 +178,8 @@ void TFraport::save(const QString& path, const QByteArray& bytes) {
 
 // The name is taken as typed: no extension is added.
 void TFraport::Button1Click() {
-    QFileDialog* dialog = saveDialog(SD, "SD", QStringLiteral("txt (*.txt)"), QStringLiteral("raport"));
+    QFileDialog* dialog = saveDialog(SD, "SD", fromUtf8(report_texts::saveTextTitle),
+                                     fromUtf8(report_texts::textFiles), QStringLiteral("raport"));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
     const std::string text = qismator::reportText(report_.rows);
     save(dialog->selectedFiles().first(), QByteArray(text.data(), qsizetype(text.size())));
@@ -191,8 +193,8 @@ void TFraport::pdfButtonClick() {
                                      .arg(toolkit::leftToRight(fromUtf8(report_texts::arabicFontPackage))));
         return;
     }
-    QFileDialog* dialog =
-        saveDialog(SDpdf, "SDpdf", QStringLiteral("PDF (*.pdf)"), QStringLiteral("raport.pdf"));
+    QFileDialog* dialog = saveDialog(SDpdf, "SDpdf", fromUtf8(report_texts::savePdfTitle),
+                                     fromUtf8(report_texts::pdfFiles), QStringLiteral("raport.pdf"));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
     QString path = dialog->selectedFiles().first();
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
@@ -205,6 +207,7 @@ void TFraport::printButtonClick() {
     printer.setDocName(fromUtf8(report_texts::title));
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName("printPreview");
+    preview.setWindowTitle(fromUtf8(report_texts::printPreviewTitle));
     preview.setLayoutDirection(Qt::RightToLeft);
     // Laid out afresh for each request: the user may choose other pages.
     const QDate today = QDate::currentDate();

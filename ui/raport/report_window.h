@@ -49,8 +49,8 @@ private:
     QWidget* createTablePage();
     QWidget* createSolutionPage();
     QPushButton* button(const char* name, std::string_view caption, QChar accessKey, int x, int width);
-    QFileDialog* saveDialog(QFileDialog*& dialog, const char* name, const QString& filter,
-                            const QString& offeredName);
+    QFileDialog* saveDialog(QFileDialog*& dialog, const char* name, const QString& title,
+                            const QString& filter, const QString& offeredName);
     void save(const QString& path, const QByteArray& bytes);
 
     QTabWidget* pages;

@@ -2,15 +2,15 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTextLayout>
-#include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "standard_dialogs.h"
 
 namespace toolkit {
 
@@ -19,15 +19,6 @@ namespace {
 // The Arabic face that Debian ships in fonts-noto-ui-core; its metrics suit
 // widgets better than the reading faces that fontconfig would fall back on.
 constexpr auto kArabicUiFont = "Noto Sans Arabic UI";
-
-void loadQtArabicTexts(QApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
-}
 
 void useArabicUiFont() {
     if (!QFontDatabase::families().contains(QString::fromLatin1(kArabicUiFont))) return;
@@ -101,12 +92,25 @@ public:
         painter->drawLine(QPointF(left, y), QPointF(left + std::abs(to - from), y));
         painter->restore();
     }
+
+    // Qt 6.4 draws a combo box's text in the application's direction
+    // whatever the box's own, so a path in a box turned left to right (the
+    // file dialog's folder) came out with its slashes moved; the text
+    // follows its box.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_ComboBoxLabel) return QProxyStyle::drawControl(element, option, painter, widget);
+        painter->save();
+        painter->setLayoutDirection(option->direction);
+        QProxyStyle::drawControl(element, option, painter, widget);
+        painter->restore();
+    }
 };
 
 }  // namespace
 
 void startApplication(QApplication& app) {
-    loadQtArabicTexts(app);
+    useArabicStandardDialogs(app);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setStyle(new ProgramStyle);
     useArabicUiFont();

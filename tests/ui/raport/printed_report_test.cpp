@@ -105,7 +105,8 @@ private slots:
         window_test::clickOn(window.findChild<QAbstractButton*>("pdfButton"));
         QCOMPARE(user.seen, QStringList{"SDpdf"});
         QCOMPARE(user.offeredName, QStringLiteral("raport.pdf"));
-        QCOMPARE(user.filter, QStringLiteral("PDF (*.pdf)"));
+        // The kind of file by its name; its pattern is kept from sight.
+        QCOMPARE(user.filter, QStringLiteral("ملف PDF"));
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{saved});
 
         const QString path = dir_->filePath(saved);
