@@ -54,8 +54,8 @@ std::string comparisonText(const std::vector<ComparedHeir>& heirs) {
     return text;
 }
 
-// Prints text and checks that it reached the output: a full disk or a closed
-// standard output must not pass for a printed result.
+}  // namespace
+
 int print(std::ostream& out, std::ostream& err, const std::string& text) {
     errno = 0;
     out << text << std::flush;
@@ -65,8 +65,6 @@ int print(std::ostream& out, std::ostream& err, const std::string& text) {
     err << '\n';
     return kWriteFailed;
 }
-
-}  // namespace
 
 int runCalculator(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     const auto parsed = parseArguments(args);

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace qismator::cli {
@@ -16,5 +17,9 @@ inline constexpr int kBadArgument = 2;      // an argument was refused
 inline constexpr int kNumbersTooLarge = 3;  // the calculation left the range of its numbers
 
 int runCalculator(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+// Prints text and checks that it reached the output: a full disk or a closed
+// standard output must not pass for a printed result. kDone or kWriteFailed.
+int print(std::ostream& out, std::ostream& err, const std::string& text);
 
 }  // namespace qismator::cli

@@ -120,16 +120,6 @@ std::vector<std::string> plainArguments(const CalculatorRequest& request, const 
     return args;
 }
 
-int print(std::ostream& out, std::ostream& err, const std::string& text) {
-    errno = 0;
-    out << text << std::flush;
-    if (out) return kDone;
-    err << kProgram << "cannot write the output";
-    if (errno != 0) err << ": " << std::generic_category().message(errno);
-    err << '\n';
-    return kWriteFailed;
-}
-
 int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) {
     const std::string& path = *request.casePath;
     const auto read = readCaseFile(readWholeFile(path));

@@ -7,23 +7,13 @@
 #include "solution_text.h"
 #include "solution_texts.h"
 #include "successive_deaths_texts.h"
+#include "text_template.h"
 
 namespace qismator {
 namespace {
 
 namespace text = successive_deaths_texts;
 namespace words = solution_texts;
-
-// The template with %1, %2, ... replaced by the arguments in order.
-std::string fill(std::string_view pattern, std::initializer_list<std::string> args) {
-    std::string out(pattern);
-    int n = 1;
-    for (const std::string& arg : args) {
-        const std::string mark = "%" + std::to_string(n++);
-        if (const auto at = out.find(mark); at != std::string::npos) out.replace(at, mark.size(), arg);
-    }
-    return out;
-}
 
 std::string number(Parts n) { return std::to_string(n); }
 
