@@ -8,14 +8,12 @@
 
 #include "calcule.h"
 #include "report_order.h"
-#include "solution_texts.h"
 #include "wording.h"
 
 namespace qismator {
 namespace {
 
 using namespace slot;
-namespace text = solution_texts;
 
 // What the solution works from: the selection as the user gave it and as
 // the law reads it, the fixed shares of the first phase, and the final state.
@@ -56,10 +54,6 @@ const ReportKind& kindOf(std::string_view key) {
     throw std::logic_error("no heir kind " + std::string(key));
 }
 
-std::string_view labelOf(std::string_view key, const HeirSelection& h) { return reportLabel(kindOf(key), h); }
-
-const Ruling& rulingOf(const ReportKind& kind, const Facts& f) { return f.rulings[kindOfReportKind(kind)]; }
-
 // The residuary group, as the ruling has it: the male residuary chosen and
 // the females who share with him two to one, the sisters beside a female
 // descendant, the father (or grandfather) taking the rest, or the siblings
@@ -69,168 +63,54 @@ bool inResiduaryGroup(std::string_view k, const Facts& f) { return f.rulings[kin
 // Males who take two units beside the females of their group.
 bool maleOfGroup(std::string_view k) { return k == "ibn" || k == "ibnibn" || k == "akh1" || k == "akh2"; }
 
-struct Exclusion {
-    std::string_view by;  // the excluding heir's key, empty when nobody excludes
-    std::string reason;
-};
-
-// Who takes this heir's place and why, as the ruling says, in words.
-Exclusion exclusionOf(const ReportKind& kind, const Facts& f) {
-    const HeirKind k = kindOfReportKind(kind);
-    const Ruling& ruling = f.rulings[k];
-    if (ruling.excludedBy == HeirKind::none) return {};
-    return {keyOf(ruling.excludedBy), wording::exclusionText(k, ruling, f.heirs)};
-}
-
-bool sibling(std::string_view k) {
-    return k == "akh1" || k == "akh2" || k == "okht1" || k == "okht2" || k == "akh3";
-}
-
-// Whether the mother has a sixth for the siblings alone: no descendant, and
-// two or more siblings, whether or not they inherit themselves.
-bool motherReducedBySiblings(const HeirSelection& h) {
-    return h.om && !maleDescendant(h) && !femaleDescendant(h) && siblingsReduceTheMother(h);
-}
-
-// The sibling kinds that reduced the mother, for her reason.
-std::string siblingsOfTheMother(const HeirSelection& h) {
-    std::string names;
-    const auto add = [&](std::string_view key, bool ticked, bool entered, int count) {
-        if (!ticked && !entered && count <= 1) return;
-        if (!names.empty()) names += text::listSeparator;
-        names += labelOf(key, h);
-        if (count > 1) names += " (" + std::to_string(count) + ")";
-    };
-    add("akh1", h.akh1, h.entered.akh1, h.nakh1);
-    add("okht1", h.okht1, h.entered.okht1, h.nokht1);
-    add("akh2", h.akh2, h.entered.akh2, h.nakh2);
-    add("okht2", h.okht2, h.entered.okht2, h.nokht2);
-    add("akh3", h.akh3, h.entered.akh3, h.nakh3);
-    return names;
-}
-
-bool isHalf(const ShareFraction& s) { return s.numerator == 1 && s.denominator == 2; }
 bool isTwoThirds(const ShareFraction& s) { return s.numerator == 2 && s.denominator == 3; }
 bool isSixth(const ShareFraction& s) { return s.numerator == 1 && s.denominator == 6; }
 
-// The reason of a holder of a fixed share.
-std::string fixedReason(std::string_view k, const ShareFraction& share, const Facts& f, NamedCase& named) {
-    const HeirSelection& h = f.heirs;
-    const bool descendant = maleDescendant(h) || femaleDescendant(h);
-    const auto halfOrTwoThirds = [&](std::string_view half, std::string_view twoThirds,
-                                     std::string_view sixth) {
-        return std::string(isHalf(share) ? half : isTwoThirds(share) ? twoThirds : sixth);
-    };
-    if (k == "zawj") return std::string(descendant ? text::husbandQuarter : text::husbandHalf);
-    if (k == "zawja") {
-        std::string reason(descendant ? text::wifeEighth : text::wifeQuarter);
-        if (h.nzawja > 1) reason += text::sharedEqually;
-        return reason;
-    }
-    if (k == "jada") {
-        std::string reason(text::grandmotherSixth);
-        if (h.njada > 1) reason += text::sharedEqually;
-        return reason;
-    }
-    if (k == "om") {
-        if (descendant) return std::string(text::motherSixthBesideDescendant);
-        if (siblingsReduceTheMother(h))
-            return std::string(text::motherSixthBesideSiblings) + siblingsOfTheMother(h);
-        if (h.ab && h.zawj) {
-            named = NamedCase::umariyyaWithHusband;
-            return std::string(text::motherThirdOfWhatTheHusbandLeaves);
-        }
-        if (h.ab && h.zawja) {
-            named = NamedCase::umariyyaWithWife;
-            return std::string(text::motherThirdOfWhatTheWifeLeaves);
-        }
-        return std::string(text::motherThird);
-    }
-    if (k == "ab") {
-        if (maleDescendant(h)) return std::string(text::fatherSixth);
-        return std::string(text::fatherSixthAndTheRest);
-    }
-    if (k == "jad") {
-        if (maleDescendant(h)) return std::string(text::grandfatherSixth);
-        return std::string(text::grandfatherSixthAndTheRest);
-    }
-    if (k == "bint")
-        return halfOrTwoThirds(text::daughterHalf, text::daughtersTwoThirds, text::daughtersTwoThirds);
-    if (k == "bintibn1")
-        return halfOrTwoThirds(text::sonsDaughterHalf, text::sonsDaughtersTwoThirds,
-                               text::sonsDaughtersSixth);
-    if (k == "bintibn2")
-        return halfOrTwoThirds(text::grandsonsDaughterHalf, text::grandsonsDaughtersTwoThirds,
-                               text::grandsonsDaughtersSixth);
-    if (k == "okht1")
-        return halfOrTwoThirds(text::fullSisterHalf, text::fullSistersTwoThirds, text::fullSisterHalf);
-    if (k == "okht2")
-        return halfOrTwoThirds(text::halfSisterHalf, text::halfSistersTwoThirds, text::halfSistersSixth);
-    if (k == "akh3")
-        return std::string(isSixth(share) ? text::maternalSiblingSixth : text::maternalSiblingsThird);
-    return {};
-}
-
-// The reason of a member of the residuary group.
-std::string residuaryReason(std::string_view k, bool receives, const Facts& f) {
-    const HeirSelection& h = f.heirs;
-    if ((k == "okht1" || k == "okht2") && f.flags.sisterTookRemainder)
-        return std::string(receives ? text::sisterWithDaughters : text::sisterWithDaughtersNothingLeft);
-    if (!receives) return std::string(text::residuaryNothingLeft);
-    if (k == "ab") return std::string(text::fatherTheRest);
-    if (k == "jad") return std::string(text::grandfatherTheRest);
-    if (k == "bint") return std::string(text::daughterWithSon);
-    if (k == "bintibn1")
-        return std::string(h.f1_ibnibn ? text::sonsDaughterWithGrandson
-                                       : text::sonsDaughterWithGreatGrandson);
-    if (k == "bintibn2") return std::string(text::grandsonsDaughterWithGreatGrandson);
-    if (k == "okht1") return std::string(text::fullSisterWithBrother);
-    if (k == "okht2") return std::string(text::halfSisterWithBrother);
-    const bool withFemales =
-        (k == "ibn" && h.bint) || (k == "akh1" && h.okht1) || (k == "akh2" && h.okht2) ||
-        (k == "ibnibn" && (inResiduaryGroup("bintibn1", f) || inResiduaryGroup("bintibn2", f)));
-    return std::string(withFemales ? text::residuaryWithFemales : text::residuaryAlone);
-}
-
 Parts lcm(Parts a, Parts b) { return checkedMul(a / std::gcd(a, b), b); }
 
+// Which of Umar's two cases the mother's share makes, if either: beside the
+// father and a spouse, and no descendant or siblings, she has a third of
+// what the spouse leaves.
+NamedCase umariyyaOf(const Rulings& r) {
+    const HeirSelection& h = r.heirs;
+    if (!r[HeirKind::om].fraction || maleDescendant(h) || femaleDescendant(h) || siblingsReduceTheMother(h))
+        return NamedCase::none;
+    if (h.ab && h.zawj) return NamedCase::umariyyaWithHusband;
+    if (h.ab && h.zawja) return NamedCase::umariyyaWithWife;
+    return NamedCase::none;
+}
+
 // The lines in the report's order, with status, fraction and reason.
-std::vector<SolutionLine> linesOf(const Facts& f, NamedCase& named) {
+std::vector<SolutionLine> linesOf(const Facts& f) {
+    wording::Received received{};
+    for (const ReportKind& kind : reportKinds())
+        received[static_cast<std::size_t>(kindOfReportKind(kind))] = partsOf(kind, f.final) > 0;
     std::vector<SolutionLine> lines;
     for (const ReportKind& kind : reportKinds()) {
-        const Ruling& ruling = rulingOf(kind, f);
+        const HeirKind k = kindOfReportKind(kind);
+        const Ruling& ruling = f.rulings[k];
         if (!ruling.entered) continue;
         SolutionLine line;
         line.key = kind.key;
         line.label = reportLabel(kind, f.heirs);
         line.count = countOf(kind, f.given);
-        const Parts finalParts = partsOf(kind, f.final);
-        const std::optional<ShareFraction>& fraction = ruling.fraction;
-        if (fraction) {
+        if (ruling.fraction) {
             line.status = HeirStatus::fixed;
-            line.fraction = fraction;
-            line.reason = fixedReason(kind.key, *fraction, f, named);
+            line.fraction = ruling.fraction;
         } else if (ruling.takesTheRest) {
-            line.status = finalParts > 0 ? HeirStatus::residuary : HeirStatus::nothing;
-            line.reason = residuaryReason(kind.key, finalParts > 0, f);
-        } else if (Exclusion e = exclusionOf(kind, f); !e.by.empty()) {
+            line.status = received[static_cast<std::size_t>(k)] ? HeirStatus::residuary : HeirStatus::nothing;
+        } else if (ruling.excludedBy != HeirKind::none) {
             line.status = HeirStatus::excluded;
-            line.excludedBy = e.by;
-            line.reason = std::move(e.reason);
+            line.excludedBy = keyOf(ruling.excludedBy);
         } else if (!ruling.ticked) {
             // A sibling whose count was entered but who is not ticked, and
             // whom nobody present excludes: the user cleared him or chose
             // another residuary, or gave the calculator his count alone.
-            // He does not inherit, and still counts for the mother.
             line.status = HeirStatus::notChosen;
-            line.reason = femaleKind(kind.key) ? text::notChosenFeminine : text::notChosenMasculine;
         } else {
             line.status = HeirStatus::nothing;
         }
-        const bool inheritsNot = line.status == HeirStatus::excluded || line.status == HeirStatus::notChosen;
-        if (inheritsNot && sibling(kind.key) && motherReducedBySiblings(f.heirs))
-            line.reason +=
-                femaleKind(kind.key) ? text::countedForTheMotherFeminine : text::countedForTheMotherMasculine;
+        line.reason = wording::reasonText(k, f.rulings, received);
         lines.push_back(std::move(line));
     }
     return lines;
@@ -300,53 +180,6 @@ Parts returnTheSurplus(const std::vector<SolutionLine>& lines, std::vector<Parts
     return checkedMul(spouseBase, times);
 }
 
-// The reasons where a position of law decided: the grandfather sharing with
-// the siblings by Zayd's method, the full siblings sharing the maternal
-// third, the rest returned to a spouse.
-void statePositions(const Facts& f, std::vector<SolutionLine>& lines) {
-    using enum HeirKind;
-    const Rulings& r = f.rulings;
-    const GrandfatherChoice choice = grandfatherChoice(r);
-    const auto grandfatherReason = [&] {
-        switch (choice) {
-            case GrandfatherChoice::sharing: return text::grandfatherSharing;
-            case GrandfatherChoice::thirdOfTheWhole: return text::grandfatherThirdOfTheWhole;
-            case GrandfatherChoice::thirdOfTheRest: return text::grandfatherThirdOfTheRest;
-            case GrandfatherChoice::sixth: return text::grandfatherSixthOfTheWhole;
-            case GrandfatherChoice::sixthAlone: return text::grandfatherSixthAlone;
-            case GrandfatherChoice::akdariyya: return text::grandfatherInTheAkdariyya;
-            case GrandfatherChoice::none: break;
-        }
-        return std::string_view{};
-    };
-    for (SolutionLine& line : lines) {
-        const HeirKind k = kindOfKey(line.key);
-        const bool sharesTheRest = r[k].takesTheRest && (k == akh1 || k == okht1 || k == akh2 || k == okht2);
-        if (r.grandfatherShares && k == jad) {
-            line.reason = grandfatherReason();
-        } else if (r.grandfatherShares && sharesTheRest) {
-            const bool paternalBeside = r[akh2].ticked || r[okht2].ticked;
-            if (r.akdariyya)
-                line.reason = text::sisterInTheAkdariyya;
-            else if (choice == GrandfatherChoice::sixthAlone)
-                line.reason = text::siblingNothingBesideGrandfather;
-            else if (k == okht1 && !r[akh1].ticked && paternalBeside)
-                line.reason = text::fullSisterBesidePaternalAndGrandfather;
-            else if ((k == akh2 || k == okht2) && r[okht1].ticked)
-                line.reason =
-                    k == okht2 ? text::paternalAfterTheFullSisterFeminine : text::paternalAfterTheFullSister;
-            else
-                line.reason = k == akh1 || k == akh2 ? text::brotherSharingWithGrandfather
-                                                     : text::sisterSharingWithGrandfather;
-        }
-        if (r.sharedCaseShares && (k == akh1 || k == okht1)) line.reason = text::fullSiblingSharesTheThird;
-        if (r.spouseTakesTheRest && (k == zawj || k == zawja))
-            line.reason += k == zawj        ? text::spouseTakesTheRest
-                           : line.count > 1 ? text::wivesTakeTheRest
-                                            : text::wifeTakesTheRest;
-    }
-}
-
 // Where a position gave shares that are not the fixed shares and the rest of
 // the ordinary steps, each line's parts are the engine's own: the base of the
 // fixed shares, the increase where the grandfather's sixth raises it, and the
@@ -400,9 +233,9 @@ Solution solve(const HeirSelection& selection, const Positions& positions) {
     const Facts f = factsOf(selection, positions);
     Solution s;
     s.positions = positions;
-    s.heirs = linesOf(f, s.namedCase);
+    s.heirs = linesOf(f);
+    s.namedCase = umariyyaOf(f.rulings);
     std::vector<SolutionLine>& lines = s.heirs;
-    statePositions(f, lines);
     if (f.rulings.grandfatherShares || f.rulings.sharedCaseShares) {
         partsFromTheEngine(f, s);
         if (f.rulings.akdariyya) s.namedCase = NamedCase::akdariyya;
@@ -509,7 +342,7 @@ Solution solve(const HeirSelection& selection, const Positions& positions) {
     if (s.namedCase == NamedCase::mushtaraka)
         for (SolutionLine& l : lines)
             if (l.key == "akh1" || (l.key == "okht1" && l.status == HeirStatus::nothing))
-                l.reason = std::string(text::fullBrotherInTheSharedCase);
+                l.reason = wording::nothingInTheSharedCaseText(kindOfKey(l.key));
     return s;
 }
 

@@ -1,11 +1,14 @@
-// The words of a ruling: heir kinds and reason codes turned into Arabic in
-// one place, number and gender chosen here, so that another language is
-// another table. The sentences are those of the worked solution:
+// The words of a ruling: heir kinds and the law's reasons turned into Arabic
+// in one place, number and gender chosen here, so that another language is
+// another table. The ruling says who holds what and who excludes whom; the
+// wording says why, in the sentences of the worked solution:
 //
 //   exclusionText(HeirKind::akh2, ruling, heirs)   "محجوب بالأخ الشقيق"
 //   exclusionText(HeirKind::okht2, ...)             "محجوبة باستكمال الأخوات الشقيقات الثلثين"
+//   reasonText(HeirKind::zawj, rulings, received)   "النصف لعدم وجود الفرع الوارث"
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -22,5 +25,18 @@ std::string_view label(HeirKind kind, const HeirSelection& heirs);
 
 // Why the kind is excluded, in one short sentence; empty when nobody excludes it.
 std::string exclusionText(HeirKind kind, const Ruling& ruling, const HeirSelection& heirs);
+
+// Whether each kind's persons receive any parts once the estate is divided:
+// the ruling says who takes the rest, the division whether anything is left.
+using Received = std::array<bool, kHeirKindCount>;
+
+// The reason on the kind's line of the worked solution: its fixed share and
+// why, its part of the rest, the position of law that decided it, or why it
+// takes nothing.
+std::string reasonText(HeirKind kind, const Rulings& rulings, const Received& received);
+
+// The reason of a full brother or sister left with nothing in the shared
+// case, where the maternal siblings keep their third.
+std::string nothingInTheSharedCaseText(HeirKind kind);
 
 }  // namespace qismator::wording
