@@ -15,11 +15,8 @@
 #include <QTextDocument>
 
 #include "application.h"
-#include "calcule.h"
+#include "calculation.h"
 #include "printed_report.h"
-#include "settlement.h"
-#include "solution.h"
-#include "solution_text.h"
 
 namespace {
 
@@ -30,12 +27,7 @@ ReportContents ordinaryFamily() {
     heirs.okht1 = true;
     heirs.nokht1 = 3;
     heirs.entered.okht1 = true;
-    const qismator::Settlement settlement = qismator::settle({.estate = 2400}, false);
-    ReportContents report;
-    report.rows = qismator::reportRows(heirs, qismator::calcule(heirs), settlement);
-    report.amounts = qismator::amountLines(qismator::reportAmounts(settlement, report.rows));
-    report.solution = qismator::solutionLines(qismator::solve(heirs), settlement.net);
-    return report;
+    return reportContents(qismator::calculate(heirs, qismator::EstateAmounts{.estate = 2400}));
 }
 
 void BM_PrintedDocument(benchmark::State& state) {

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "arguments.h"
-#include "calcule.h"
+#include "calculation.h"
 #include "compare_schools.h"
 #include "help_text.h"
 #include "json_report.h"
@@ -13,8 +13,6 @@
 #include "report_amounts.h"
 #include "run_case.h"
 #include "save_file.h"
-#include "solution.h"
-#include "solution_text.h"
 
 namespace qismator::cli {
 namespace {
@@ -24,13 +22,13 @@ constexpr std::string_view kProgram = "qismator-calc: ";
 // The report text, then, when any amount was given, a blank line and the
 // lines that say where the estate goes; then, where the money column does
 // not pay out exactly, another blank line and what is paid.
-std::string reportWithAmounts(const std::vector<ReportRow>& rows, const ReportAmounts& amounts,
-                              const EstateAmounts& given) {
-    std::string text = reportText(rows, "\n");
-    if (given.noAmount()) return text;
+std::string reportWithAmounts(const Calculation& calculation) {
+    std::string text = reportText(calculation.rows, "\n");
+    if (!calculation.anyAmount()) return text;
     text += "\n";
-    for (const AmountLine& line : amountLines(amounts)) text += line.text() + "\n";
-    const std::vector<std::string> payments = paymentLines(amounts, rows);
+    for (const AmountLine& line : settledLines(calculation)) text += line.text() + "\n";
+    for (const AmountLine& line : totalLines(calculation)) text += line.text() + "\n";
+    const std::vector<std::string> payments = paymentLines(calculation);
     if (!payments.empty()) text += "\n";
     for (const std::string& line : payments) text += line + "\n";
     return text;
@@ -77,10 +75,9 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
     if (request.casePath) return runCase(request, out, err);
 
     try {
-        const ShareState state = calcule(request.heirs, request.positions);
-        const Settlement settlement = settle(request.amounts, request.bequestConsent);
-        const std::vector<ReportRow> rows = reportRows(request.heirs, state, settlement);
-        const ReportAmounts amounts = reportAmounts(settlement, rows);
+        const Calculation calculation =
+            calculate(request.heirs, request.amounts, request.bequestConsent, request.positions);
+        const std::vector<ReportRow>& rows = calculation.rows;
         // The file first: when it cannot be written, nothing is printed that a
         // script could take for the whole result.
         if (request.exportPath) {
@@ -92,21 +89,18 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
         }
         std::string text;
         if (request.json) {
-            nlohmann::ordered_json report = jsonReport(state, amounts, rows);
-            report["solution"] = jsonSolution(solve(request.heirs, request.positions));
+            nlohmann::ordered_json report = jsonReport(calculation.state, calculation.amounts, rows);
+            report["solution"] = jsonSolution(calculation.solution);
             report["positions"] = jsonPositions(request.school, request.positions);
             if (request.compare)
                 report["compare"] =
                     jsonComparison(compareSchools(request.heirs, request.positions.spouseReturn));
             text = report.dump(2) + "\n";
         } else {
-            text = reportWithAmounts(rows, amounts, request.amounts);
+            text = reportWithAmounts(calculation);
             if (request.explain) {
                 text += "\n";
-                for (const std::string& line :
-                     solutionLines(solve(request.heirs, request.positions), settlement.moneyToDivide(),
-                                   takenFirst(settlement), settlement.decimals))
-                    text += line + "\n";
+                for (const std::string& line : solutionLines(calculation)) text += line + "\n";
             }
             if (request.compare)
                 text += "\n" + comparisonText(compareSchools(request.heirs, request.positions.spouseReturn));

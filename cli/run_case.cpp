@@ -8,10 +8,10 @@
 #include <string>
 #include <system_error>
 
+#include "calculation.h"
 #include "case_file.h"
 #include "run_calculator.h"
 #include "save_file.h"
-#include "solution.h"
 #include "solution_text.h"
 #include "successive_deaths.h"
 #include "successive_deaths_report.h"
@@ -137,10 +137,13 @@ int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) 
         }
     }();
 
-    Chain chain = startChain(solveProblem(selections.front()));
+    // Each death's problem is worked out once, for the chain and its steps.
+    std::vector<Solution> solutions{calculate(selections.front(), std::nullopt).solution};
+    Chain chain = startChain(solveProblem(solutions.back()));
     for (std::size_t d = 1; d < file.deaths.size(); ++d) {
+        solutions.push_back(calculate(selections[d], std::nullopt).solution);
         try {
-            addDeath(chain, file.deaths[d].deceased, solveProblem(selections[d]), file.deaths[d].same);
+            addDeath(chain, file.deaths[d].deceased, solveProblem(solutions.back()), file.deaths[d].same);
         } catch (const ChainError& error) {
             refuse(path + ": death " + std::to_string(d + 1) + ": " + error.what());
         }
@@ -187,8 +190,6 @@ int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) 
             for (const AmountLine& line : amountLines(amounts)) text += line.text() + "\n";
         }
         if (request.explain) {
-            std::vector<Solution> solutions;
-            for (const HeirSelection& selection : selections) solutions.push_back(solve(selection));
             text += "\n";
             for (const std::string& line : chainSolutionLines(chain, solutions, settlement))
                 text += line + "\n";

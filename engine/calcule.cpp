@@ -19,4 +19,17 @@ ShareState calcule(const Rulings& rulings) {
     return state;
 }
 
+PhaseResults runPhases(const Rulings& rulings) {
+    PhaseResults r;
+    fixedShares(rulings, r.fixed, r.flags);
+    r.final = r.fixed;
+    if (rulings.grandfatherShares) {
+        shareWithTheSiblings(rulings, r.final);
+        return r;
+    }
+    commonBaseAndResiduaries(rulings, r.final, r.flags);
+    returnIncreaseAndReduce(rulings, r.final, r.flags);
+    return r;
+}
+
 }  // namespace qismator

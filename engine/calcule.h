@@ -41,6 +41,15 @@ ShareState calcule(const HeirSelection& heirs, const Positions& positions = {});
 // The same from a ruling already made.
 ShareState calcule(const Rulings& rulings);
 
+// The phases run once for the report and its worked solution, which reads
+// the fixed shares as the first phase left them as well as the final state.
+struct PhaseResults {
+    ShareState fixed;  // after the fixed shares: share[K] / den[K]
+    ShareState final;  // what calcule returns
+    RunFlags flags;
+};
+PhaseResults runPhases(const Rulings& rulings);
+
 // The three phases, in the order calcule runs them on one state. The last
 // needs the base that the middle one sets: a base below 1 is refused.
 void fixedShares(const Rulings& rulings, ShareState& state, RunFlags& flags);

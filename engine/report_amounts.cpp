@@ -29,7 +29,7 @@ std::string AmountLine::text() const {
     return amount ? std::string(label) + ": " + amountText(*amount, decimals) : std::string(label);
 }
 
-std::vector<AmountLine> amountLines(const ReportAmounts& a) {
+std::vector<AmountLine> settledLines(const ReportAmounts& a) {
     const Settlement& s = a.settlement;
     const int d = s.decimals;
     std::vector<AmountLine> lines = {{kEstateLabel, s.estate, d}, {kDebtsLabel, s.debts, d}};
@@ -40,10 +40,21 @@ std::vector<AmountLine> amountLines(const ReportAmounts& a) {
     if (s.bequest == BequestOutcome::excessConsented)
         lines.push_back({kBequestExcessConsented, std::nullopt});
     lines.push_back({kNetLabel, s.net, d});
-    if (!s.debtsCovered) return lines;
-    lines.push_back({kTotalLabel, a.total, d});
+    return lines;
+}
+
+std::vector<AmountLine> totalLines(const ReportAmounts& a) {
+    const int d = a.settlement.decimals;
+    if (!a.settlement.debtsCovered) return {};
+    std::vector<AmountLine> lines = {{kTotalLabel, a.total, d}};
     if (a.rounding != 0) lines.push_back({kRoundingLabel, a.rounding, d});
     if (a.unassigned != 0) lines.push_back({kUnassignedLabel, a.unassigned, d});
+    return lines;
+}
+
+std::vector<AmountLine> amountLines(const ReportAmounts& a) {
+    std::vector<AmountLine> lines = settledLines(a);
+    for (AmountLine& line : totalLines(a)) lines.push_back(line);
     return lines;
 }
 

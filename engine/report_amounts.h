@@ -66,6 +66,10 @@ struct AmountLine {
 // the net; then, when the heirs have money, the total, and the rounding and
 // the unassigned part when they are not 0.
 std::vector<AmountLine> amountLines(const ReportAmounts& amounts);
+// The same in two: the lines up to the net, which say what comes out before
+// the heirs, and those after it, which sum the rows up.
+std::vector<AmountLine> settledLines(const ReportAmounts& amounts);
+std::vector<AmountLine> totalLines(const ReportAmounts& amounts);
 
 // What is paid out, when it differs from what the lines above show: a
 // heading; a line for each row whose persons are not all paid the row's

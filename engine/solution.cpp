@@ -16,29 +16,16 @@ namespace {
 using namespace slot;
 
 // What the solution works from: the selection as the user gave it and as
-// the law reads it, the fixed shares of the first phase, and the final state.
+// the law reads it, the ruling, the fixed shares of the first phase, and the
+// final state.
 struct Facts {
     const HeirSelection& given;
-    Rulings rulings;      // who holds what, who takes the rest, who is excluded
-    HeirSelection heirs;  // as the law reads it
-    ShareState fixed;     // after the fixed shares: share[K] / den[K]
-    ShareState final;
-    RunFlags flags;
+    const Rulings& rulings;      // who holds what, who takes the rest, who is excluded
+    const HeirSelection& heirs;  // as the law reads it
+    const ShareState& fixed;     // after the fixed shares: share[K] / den[K]
+    const ShareState& final;
+    const RunFlags& flags;
 };
-
-Facts factsOf(const HeirSelection& given, const Positions& positions) {
-    Facts f{given, rule(given, positions), {}, {}, {}, {}};
-    f.heirs = f.rulings.heirs;
-    fixedShares(f.rulings, f.fixed, f.flags);
-    f.final = f.fixed;
-    if (f.rulings.grandfatherShares) {
-        shareWithTheSiblings(f.rulings, f.final);
-        return f;
-    }
-    commonBaseAndResiduaries(f.rulings, f.final, f.flags);
-    returnIncreaseAndReduce(f.rulings, f.final, f.flags);
-    return f;
-}
 
 // The ruling's kind of a report's kind: the two share one order.
 HeirKind kindOfReportKind(const ReportKind& kind) {
@@ -230,9 +217,14 @@ std::string_view statusName(HeirStatus status) {
 }
 
 Solution solve(const HeirSelection& selection, const Positions& positions) {
-    const Facts f = factsOf(selection, positions);
+    const Rulings rulings = rule(selection, positions);
+    return solve(selection, rulings, runPhases(rulings));
+}
+
+Solution solve(const HeirSelection& selection, const Rulings& rulings, const PhaseResults& phases) {
+    const Facts f{selection, rulings, rulings.heirs, phases.fixed, phases.final, phases.flags};
     Solution s;
-    s.positions = positions;
+    s.positions = rulings.positions;
     s.heirs = linesOf(f);
     s.namedCase = umariyyaOf(f.rulings);
     std::vector<SolutionLine>& lines = s.heirs;

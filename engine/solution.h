@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calcule.h"
 #include "heirs.h"
 #include "rulings.h"
 #include "share_state.h"
@@ -73,5 +74,9 @@ struct Solution {
 // Works the solution of a selection out. Throws TooLargeError where the
 // calculation itself would.
 Solution solve(const HeirSelection& selection, const Positions& positions = {});
+
+// The same from the ruling on that selection and the phases run on it
+// (calcule.h), when the report has them already.
+Solution solve(const HeirSelection& selection, const Rulings& rulings, const PhaseResults& phases);
 
 }  // namespace qismator

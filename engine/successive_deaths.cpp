@@ -4,7 +4,7 @@
 #include <numeric>
 #include <set>
 
-#include "solution.h"
+#include "calculation.h"
 
 namespace qismator {
 
@@ -13,7 +13,10 @@ std::string ProblemHeir::name() const {
 }
 
 SolvedProblem solveProblem(const HeirSelection& heirs) {
-    const Solution solution = solve(heirs);
+    return solveProblem(calculate(heirs, std::nullopt).solution);
+}
+
+SolvedProblem solveProblem(const Solution& solution) {
     SolvedProblem problem{solution.corrected, {}, solution.unassigned};
     for (const SolutionLine& line : solution.heirs)
         for (int i = 1; i <= line.count; ++i)

@@ -32,6 +32,7 @@
 
 #include "heirs.h"
 #include "share_state.h"
+#include "solution.h"
 
 namespace qismator {
 
@@ -54,6 +55,8 @@ struct SolvedProblem {
 
 // The one place that asks the engine for a death's problem.
 SolvedProblem solveProblem(const HeirSelection& heirs);
+// The same from the problem's worked solution, made already.
+SolvedProblem solveProblem(const Solution& solution);
 
 // How the deceased's parts stand to his own problem's base.
 enum class Relation {

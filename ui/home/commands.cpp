@@ -6,19 +6,15 @@
 #include "about_window.h"
 #include "amounts.h"
 #include "application.h"
-#include "calcule.h"
+#include "calculation.h"
 #include "fbintibn.h"
 #include "fibnibn.h"
 #include "home.h"
 #include "message_box.h"
 #include "notes_window.h"
 #include "process_start.h"
-#include "report.h"
-#include "report_amounts.h"
 #include "report_window.h"
 #include "settlement.h"
-#include "solution.h"
-#include "solution_text.h"
 #include "take_selection.h"
 #include "utf8_text.h"
 
@@ -36,40 +32,27 @@ const QString kGranddaughtersGenerationMessage = QStringLiteral(
 
 }  // namespace
 
-// Runs the engine over the selection as it stands, reads the amounts,
-// settles what comes out of the estate before the heirs, and shows the
-// report: the table with the lines that say where the estate goes, and the
-// worked solution. Each report starts from a fresh state and reads the
-// amounts afresh, so asking again gives the same answer. No report is shown
-// when the son's daughter's generation is not chosen yet, when an amount is
+// Reads the amounts, settles what comes out of the estate before the heirs,
+// makes the calculation of the selection as it stands, and shows the report:
+// the table with the lines that say where the estate goes, and the worked
+// solution. Each report starts from a fresh state and reads the amounts
+// afresh, so asking again gives the same answer. No report is shown when
+// the son's daughter's generation is not chosen yet, when an amount is
 // refused, or when the problem's numbers would not fit: a message says why.
 void TFm::BitBtn1Click() {
     const qismator::HeirSelection heirs = takeSelection(*this, *f1, *f3);
     if (granddaughtersGenerationAsked(heirs)) return;
+    // "لا" to dividing the estate: no amount at all, the parts alone.
+    std::optional<qismator::EstateAmounts> amounts;
+    bool consent = false;
+    if (rd1->isChecked()) {
+        amounts = readAmounts();
+        if (!amounts) return;
+        consent = heirsConsentToTheExcess(*amounts);
+    }
     ReportContents report;
     try {
-        const qismator::ShareState state = qismator::calcule(heirs);
-        // "لا" to dividing the estate: no amount at all, the parts alone.
-        if (!rd1->isChecked()) {
-            report.rows = qismator::reportRows(heirs, state);
-            report.solution = qismator::solutionLines(qismator::solve(heirs), std::nullopt);
-        } else {
-            const std::optional<qismator::EstateAmounts> amounts = readAmounts();
-            if (!amounts) return;
-            const bool consent = heirsConsentToTheExcess(*amounts);
-            const qismator::Settlement settlement = qismator::settle(*amounts, consent);
-            report.rows = qismator::reportRows(heirs, state, settlement);
-            // As the calculator does, a report with no amount at all keeps to
-            // the parts: lines of zeros would say nothing.
-            if (!amounts->noAmount()) {
-                const qismator::ReportAmounts totals = qismator::reportAmounts(settlement, report.rows);
-                report.amounts = qismator::amountLines(totals);
-                report.payments = qismator::paymentLines(totals, report.rows);
-            }
-            // With no estate, or the debts above it, the solution gives parts only.
-            report.solution = qismator::solutionLines(qismator::solve(heirs), settlement.moneyToDivide(),
-                                                      qismator::takenFirst(settlement), settlement.decimals);
-        }
+        report = reportContents(qismator::calculate(heirs, amounts, consent));
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kTooLargeMessage);
         return;

@@ -15,10 +15,8 @@
 #include <cmath>
 #include <optional>
 
-#include "amount_texts.h"
 #include "message_box.h"
 #include "report_texts.h"
-#include "solution_texts.h"
 #include "utf8_text.h"
 
 namespace {
@@ -70,28 +68,21 @@ QString reportHtml(const ReportContents& report, const QDate& date, const std::v
 
     // The amounts up to the net say what comes out of the estate before the
     // heirs; those after it sum the table up, so they stand below it.
-    const auto& amounts = report.amounts;
-    auto belowTable = std::find_if(amounts.begin(), amounts.end(), [](const qismator::AmountLine& line) {
-        return line.label == qismator::kNetLabel;
-    });
-    if (belowTable != amounts.end()) ++belowTable;
-    for (auto line = amounts.begin(); line != belowTable; ++line)
-        html += paragraph(QString::fromStdString(line->text()));
+    for (const qismator::AmountLine& line : report.settled)
+        html += paragraph(QString::fromStdString(line.text()));
     html += table(report.rows, breaks);
-    for (auto line = belowTable; line != amounts.end(); ++line)
-        html += paragraph(QString::fromStdString(line->text()));
+    for (const qismator::AmountLine& line : report.totals)
+        html += paragraph(QString::fromStdString(line.text()));
     // What is paid, set apart from the totals by a space above its heading.
     for (std::size_t i = 0; i < report.payments.size(); ++i) {
         const QString text = QString::fromStdString(report.payments[i]).toHtmlEscaped();
         html += i == 0 ? QStringLiteral("<p class=\"payments\">%1</p>").arg(text) : paragraph(text);
     }
 
-    for (const std::string& step : report.solution) {
-        if (step == qismator::solution_texts::heading)
-            html += QStringLiteral("<h3>%1</h3>").arg(QString::fromStdString(step).toHtmlEscaped());
-        else
-            html += paragraph(QString::fromStdString(step));
-    }
+    if (!report.solutionHeading.empty())
+        html +=
+            QStringLiteral("<h3>%1</h3>").arg(QString::fromStdString(report.solutionHeading).toHtmlEscaped());
+    for (const std::string& step : report.solution) html += paragraph(QString::fromStdString(step));
     html += QStringLiteral("<p class=\"end\">%1</p>").arg(fromUtf8(positionsFollowed).toHtmlEscaped());
     html += QStringLiteral("<p align=\"center\">%1</p>").arg(fromUtf8(footer).toHtmlEscaped());
     return html + QStringLiteral("</body></html>");

@@ -1,19 +1,28 @@
-// One calculation as the report window shows, saves and prints it.
+// One calculation as the report window shows, saves and prints it: its
+// texts made once, in the parts the window and the printed page lay out.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "calculation.h"
 #include "report.h"
 #include "report_amounts.h"
 
 struct ReportContents {
     // The table, in the report's order.
     std::vector<qismator::ReportRow> rows = {};
-    // The lines below the rows; none when no amount was given.
-    std::vector<qismator::AmountLine> amounts = {};
+    // What comes out of the estate before the heirs, from the estate to the
+    // net; none when no amount was given.
+    std::vector<qismator::AmountLine> settled = {};
+    // The lines that sum the table up; none when no amount was given.
+    std::vector<qismator::AmountLine> totals = {};
     // What is paid out, below them, where it differs from the money column.
     std::vector<std::string> payments = {};
-    // The worked solution, a step or an heir a line.
+    // The worked solution: its heading, then a step or an heir a line.
+    std::string solutionHeading = {};
     std::vector<std::string> solution = {};
 };
+
+// The report of a calculation.
+ReportContents reportContents(const qismator::Calculation& calculation);

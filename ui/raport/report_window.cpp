@@ -133,7 +133,8 @@ void TFraport::setReport(const ReportContents& report) {
                         }));
 
     QStringList lines;
-    for (const qismator::AmountLine& line : report.amounts) lines << QString::fromStdString(line.text());
+    for (const qismator::AmountLine& line : report.settled) lines << QString::fromStdString(line.text());
+    for (const qismator::AmountLine& line : report.totals) lines << QString::fromStdString(line.text());
     // What is paid, a paragraph of its own.
     if (!report.payments.empty()) lines << QString();
     for (const std::string& line : report.payments) lines << QString::fromStdString(line);
@@ -141,6 +142,7 @@ void TFraport::setReport(const ReportContents& report) {
     amounts->setVisible(!lines.isEmpty());
 
     QStringList steps;
+    if (!report.solutionHeading.empty()) steps << QString::fromStdString(report.solutionHeading);
     for (const std::string& step : report.solution) steps << QString::fromStdString(step);
     solution->setPlainText(steps.join('\n'));
 }

@@ -1,22 +1,11 @@
 // Reports as the report command makes them, from the engine.
 #pragma once
 
-#include "calcule.h"
+#include "calculation.h"
 #include "report_contents.h"
-#include "settlement.h"
-#include "solution.h"
-#include "solution_text.h"
 
 inline ReportContents reportOf(const qismator::HeirSelection& heirs, const qismator::EstateAmounts& amounts) {
-    const qismator::Settlement settlement = qismator::settle(amounts, false);
-    ReportContents report;
-    report.rows = qismator::reportRows(heirs, qismator::calcule(heirs), settlement);
-    const qismator::ReportAmounts totals = qismator::reportAmounts(settlement, report.rows);
-    report.amounts = qismator::amountLines(totals);
-    report.payments = qismator::paymentLines(totals, report.rows);
-    report.solution = qismator::solutionLines(qismator::solve(heirs), settlement.moneyToDivide(),
-                                              qismator::takenFirst(settlement), settlement.decimals);
-    return report;
+    return reportContents(qismator::calculate(heirs, amounts));
 }
 
 // A husband and two full sisters: base 6, increased to 7; the husband 3

@@ -203,7 +203,7 @@ private slots:
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
         auto* solution = window_->findChild<QTextEdit*>("solution");
         QVERIFY(solution->isVisible());
-        QStringList expected;
+        QStringList expected{QString::fromStdString(report.solutionHeading)};
         for (const std::string& line : report.solution) expected << QString::fromStdString(line);
         QCOMPARE(solution->toPlainText().split('\n'), expected);
         QVERIFY(expected.contains("الزوج: 3 من 7، ونصيبه من التركة 429"));

@@ -1,0 +1,45 @@
+#include "calculation.h"
+
+#include "calcule.h"
+#include "solution_text.h"
+
+namespace qismator {
+
+Calculation calculate(const HeirSelection& heirs, const std::optional<EstateAmounts>& amounts,
+                      bool heirsConsent, const Positions& positions) {
+    Calculation c{rule(heirs, positions), {}, {}, amounts, {}, {}};
+    const PhaseResults phases = runPhases(c.rulings);
+    c.state = phases.final;
+    c.solution = solve(heirs, c.rulings, phases);
+    if (!amounts) {
+        c.rows = reportRows(heirs, c.state);
+        return c;
+    }
+    const Settlement settlement = settle(*amounts, heirsConsent);
+    c.rows = reportRows(heirs, c.state, settlement);
+    c.amounts = reportAmounts(settlement, c.rows);
+    return c;
+}
+
+std::vector<AmountLine> settledLines(const Calculation& c) {
+    if (!c.anyAmount()) return {};
+    return settledLines(c.amounts);
+}
+
+std::vector<AmountLine> totalLines(const Calculation& c) {
+    if (!c.anyAmount()) return {};
+    return totalLines(c.amounts);
+}
+
+std::vector<std::string> paymentLines(const Calculation& c) {
+    if (!c.anyAmount()) return {};
+    return paymentLines(c.amounts, c.rows);
+}
+
+std::vector<std::string> solutionLines(const Calculation& c) {
+    if (!c.given) return solutionLines(c.solution, std::nullopt);
+    const Settlement& s = c.settlement();
+    return solutionLines(c.solution, s.moneyToDivide(), takenFirst(s), s.decimals);
+}
+
+}  // namespace qismator
