@@ -334,7 +334,7 @@ Solution solve(const HeirSelection& selection, const Rulings& rulings, const Pha
     if (s.namedCase == NamedCase::mushtaraka)
         for (SolutionLine& l : lines)
             if (l.key == "akh1" || (l.key == "okht1" && l.status == HeirStatus::nothing))
-                l.reason = wording::nothingInTheSharedCaseText(kindOfKey(l.key));
+                l.reason = wording::nothingInTheSharedCaseText(kindOfKey(l.key), f.heirs);
     return s;
 }
 

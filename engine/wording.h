@@ -14,6 +14,7 @@
 
 #include "heirs.h"
 #include "rulings.h"
+#include "solution_texts.h"
 
 namespace qismator::wording {
 
@@ -22,6 +23,13 @@ bool feminine(HeirKind kind);
 
 // The report's label of the kind; the son's sons by their generation.
 std::string_view label(HeirKind kind, const HeirSelection& heirs);
+
+// The kind's name as a sentence gives it beside another heir, for so many
+// persons: "الأخت الشقيقة"، "الأختين الشقيقتين"، "الأخوات الشقيقات".
+std::string_view named(HeirKind kind, int count, const HeirSelection& heirs);
+
+// The form of a word that agrees with so many persons of the kind: "عليهما".
+std::string_view agreeing(const solution_texts::Forms& forms, HeirKind kind, int count);
 
 // Why the kind is excluded, in one short sentence; empty when nobody excludes it.
 std::string exclusionText(HeirKind kind, const Ruling& ruling, const HeirSelection& heirs);
@@ -37,6 +45,6 @@ std::string reasonText(HeirKind kind, const Rulings& rulings, const Received& re
 
 // The reason of a full brother or sister left with nothing in the shared
 // case, where the maternal siblings keep their third.
-std::string nothingInTheSharedCaseText(HeirKind kind);
+std::string nothingInTheSharedCaseText(HeirKind kind, const HeirSelection& heirs);
 
 }  // namespace qismator::wording
