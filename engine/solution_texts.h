@@ -97,6 +97,9 @@ inline constexpr std::string_view grandfatherSixthAndTheRest =
 inline constexpr std::string_view grandfatherSixthNothingLeft =
     "السدس فرضا لوجود الفرع الوارث الأنثى دون الذكر وعدم وجود الأب، ولم يبق بعد الفروض شيء يأخذه تعصيبا";
 inline constexpr std::string_view grandfatherTheRest = "الباقي تعصيبا لعدم وجود الفرع الوارث والأب";
+// With no holder of a fixed share there is no rest: the residuaries take all.
+inline constexpr std::string_view fatherAll = "المال كله تعصيبا لعدم وجود الفرع الوارث";
+inline constexpr std::string_view grandfatherAll = "المال كله تعصيبا لعدم وجود الفرع الوارث والأب";
 
 // Daughters, agnatic granddaughters and sisters: a half for one, two thirds
 // for two (their own words) or more, and the sixth that completes two thirds.
@@ -139,6 +142,9 @@ inline constexpr std::string_view maternalSiblingsThird =
 inline constexpr std::string_view residuaryAlone = "عصبة بالنفس، %1 الباقي بعد الفروض";
 inline constexpr std::string_view residuaryWithFemales =
     "عصبة بالنفس، %1 الباقي مع %2، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view residuaryAloneAll = "عصبة بالنفس، %1 المال كله";
+inline constexpr std::string_view residuaryWithFemalesAll =
+    "عصبة بالنفس، %1 المال مع %2، للذكر مثل حظ الأنثيين";
 inline constexpr std::string_view residuaryWithMale = "عصبة بالغير مع %1، للذكر مثل حظ الأنثيين";
 // Son's daughters whom a son's son a generation below them makes residuaries.
 inline constexpr std::string_view residuaryWithLowerMale =

@@ -189,10 +189,12 @@ std::string residuaryText(HeirKind kind, bool receives, const Rulings& r) {
         return receives ? fill(text::sisterWithDaughters, {femaleDescendantsOf(h), takesWord})
                         : fill(text::sisterWithDaughtersNothingLeft, {femaleDescendantsOf(h)});
     if (!receives) return std::string(text::residuaryNothingLeft);
+    bool anyFixed = false;
+    for (const Ruling& ruling : r.kinds) anyFixed = anyFixed || ruling.fraction.has_value();
     const auto withMale = [&](HeirKind male) { return fill(text::residuaryWithMale, {namesOf({male}, h)}); };
     switch (kind) {
-        case ab: return std::string(text::fatherTheRest);
-        case jad: return std::string(text::grandfatherTheRest);
+        case ab: return std::string(anyFixed ? text::fatherTheRest : text::fatherAll);
+        case jad: return std::string(anyFixed ? text::grandfatherTheRest : text::grandfatherAll);
         case bint: return withMale(ibn);
         case bintibn1:
             if (h.f1_ibnibn) return withMale(ibnibn);
@@ -212,8 +214,8 @@ std::string residuaryText(HeirKind kind, bool receives, const Rulings& r) {
         if (!females.empty()) females += text::nameJoin;
         females += named(female, countOf(female, h), h);
     }
-    if (females.empty()) return fill(text::residuaryAlone, {takesWord});
-    return fill(text::residuaryWithFemales, {takesWord, females});
+    if (females.empty()) return fill(anyFixed ? text::residuaryAlone : text::residuaryAloneAll, {takesWord});
+    return fill(anyFixed ? text::residuaryWithFemales : text::residuaryWithFemalesAll, {takesWord, females});
 }
 
 // The grandfather's share where he shares with the siblings by Zayd's
