@@ -4,8 +4,13 @@
 // wording says why, in the sentences of the worked solution:
 //
 //   exclusionText(HeirKind::akh2, ruling, heirs)   "محجوب بالأخ الشقيق"
-//   exclusionText(HeirKind::okht2, ...)             "محجوبة باستكمال الأخوات الشقيقات الثلثين"
+//     two paternal brothers, two full sisters     "محجوبان بالأختين الشقيقتين لأنهما عصبة مع البنت، ..."
+//   exclusionText(HeirKind::okht2, ...)             "محجوبة باستكمال الأختين الشقيقتين الثلثين"
 //   reasonText(HeirKind::zawj, rulings, received)   "النصف لعدم وجود الفرع الوارث"
+//   reasonText(HeirKind::okht1, ...) beside a daughter  "عصبة مع البنت، تأخذ الباقي بعد الفروض"
+//
+// The words themselves, in each number and gender, are in solution_texts.h;
+// this file chooses among them by what the ruling and the division say.
 #pragma once
 
 #include <array>
