@@ -188,6 +188,13 @@ std::string residuaryText(HeirKind kind, bool receives, const Rulings& r) {
     if ((kind == okht1 || kind == okht2) && sisterBesideDaughters)
         return receives ? fill(text::sisterWithDaughters, {femaleDescendantsOf(h), takesWord})
                         : fill(text::sisterWithDaughtersNothingLeft, {femaleDescendantsOf(h)});
+    // The shared case: the husband's half, the mother's or grandmothers'
+    // sixth and the maternal siblings' third fill the estate, and the full
+    // siblings, residuaries, are left nothing beside them.
+    const bool sharedCase =
+        r[akh1].takesTheRest && r[zawj].fraction && r[akh3].fraction && !isSixth(*r[akh3].fraction);
+    if (!receives && sharedCase && (kind == akh1 || kind == okht1))
+        return fill(text::nothingInTheSharedCase, {std::string(formOf(text::sharesIn, kind, h))});
     if (!receives) return std::string(text::residuaryNothingLeft);
     bool anyFixed = false;
     for (const Ruling& ruling : r.kinds) anyFixed = anyFixed || ruling.fraction.has_value();
@@ -358,10 +365,6 @@ std::string reasonText(HeirKind kind, const Rulings& r, const Received& received
     if (r.spouseTakesTheRest && (kind == zawj || kind == zawja))
         reason += formOf(text::spouseTakesTheRest, kind, r.heirs);
     return reason;
-}
-
-std::string nothingInTheSharedCaseText(HeirKind kind, const HeirSelection& heirs) {
-    return fill(text::nothingInTheSharedCase, {std::string(formOf(text::sharesIn, kind, heirs))});
 }
 
 }  // namespace qismator::wording

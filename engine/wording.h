@@ -48,8 +48,4 @@ using Received = std::array<bool, kHeirKindCount>;
 // takes nothing.
 std::string reasonText(HeirKind kind, const Rulings& rulings, const Received& received);
 
-// The reason of a full brother or sister left with nothing in the shared
-// case, where the maternal siblings keep their third.
-std::string nothingInTheSharedCaseText(HeirKind kind, const HeirSelection& heirs);
-
 }  // namespace qismator::wording
