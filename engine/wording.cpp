@@ -1,5 +1,7 @@
 #include "wording.h"
 
+#include <initializer_list>
+
 #include "calcule.h"
 #include "report_order.h"
 #include "solution_texts.h"
