@@ -331,10 +331,6 @@ Solution solve(const HeirSelection& selection, const Rulings& rulings, const Pha
             maternal->fraction && !isSixth(*maternal->fraction))
             s.namedCase = NamedCase::mushtaraka;
     }
-    if (s.namedCase == NamedCase::mushtaraka)
-        for (SolutionLine& l : lines)
-            if (l.key == "akh1" || (l.key == "okht1" && l.status == HeirStatus::nothing))
-                l.reason = wording::nothingInTheSharedCaseText(kindOfKey(l.key));
     return s;
 }
 

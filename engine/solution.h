@@ -5,7 +5,7 @@
 // A husband and two full sisters:
 //
 //   heirs   zawj   fixed  1/2  "النصف لعدم وجود الفرع الوارث"          parts 3  per head 3
-//           okht1  fixed  2/3  "الثلثان لتعددهن وعدم وجود من ..."     parts 4  per head 2
+//           okht1  fixed  2/3  "الثلثان لتعددهما وعدم وجود من ..."    parts 4  per head 2
 //   asl 6, awl 7 (the shares add up to 7 sixths), no return, corrected 7
 //
 // The steps are the classical ones; the numbers they end with are the

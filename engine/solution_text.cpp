@@ -7,6 +7,7 @@
 #include "report_amounts.h"
 #include "solution_texts.h"
 #include "text_template.h"
+#include "wording.h"
 
 namespace qismator {
 namespace {
@@ -25,6 +26,24 @@ std::string_view labelOfKey(const Solution& s, std::string_view key) {
     for (const SolutionLine& line : s.heirs)
         if (line.key == key) return line.label;
     return key;
+}
+
+// The line's heirs by name, as many as they are: "الزوجتين"، "الجدات".
+std::string_view nameOf(const SolutionLine& line) {
+    HeirSelection generation;  // all the name needs of the selection
+    generation.f1_ibnibn2 = line.label != wording::label(HeirKind::ibnibn, generation);
+    return wording::named(kindOfKey(line.key), line.count, generation);
+}
+
+const SolutionLine* lineOf(const Solution& s, std::string_view key) {
+    for (const SolutionLine& line : s.heirs)
+        if (line.key == key) return &line;
+    return nullptr;
+}
+
+std::string_view correctionName(const Solution& s, const Correction& c) {
+    const SolutionLine* line = lineOf(s, c.key);
+    return line ? nameOf(*line) : c.key;
 }
 
 std::string aslLine(const Solution& s) {
@@ -122,18 +141,24 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
         }
         const bool toTheSpouse = s.positions.spouseReturn && s.raddTo.size() == 1 &&
                                  (s.raddTo.front() == "zawj" || s.raddTo.front() == "zawja");
-        out.push_back(fill(toTheSpouse ? text::raddToTheSpouse : text::radd, {names, number(s.raddBase)}));
+        if (const SolutionLine* spouse = toTheSpouse ? lineOf(s, s.raddTo.front()) : nullptr)
+            out.push_back(
+                fill(text::raddToTheSpouse,
+                     {std::string(nameOf(*spouse)), number(s.raddBase),
+                      std::string(wording::agreeing(text::onThem, kindOfKey(spouse->key), spouse->count))}));
+        else
+            out.push_back(fill(text::radd, {names, number(s.raddBase)}));
     }
     if (s.unassigned > 0) {
-        bool spouseInherits = false;
+        const SolutionLine* spouse = nullptr;
         for (const SolutionLine& line : s.heirs)
-            spouseInherits =
-                spouseInherits || ((line.key == "zawj" || line.key == "zawja") && line.perHead > 0);
-        out.push_back(std::string(spouseInherits ? text::restToDistantKindred : text::nobodyInherits));
+            if ((line.key == "zawj" || line.key == "zawja") && line.perHead > 0) spouse = &line;
+        out.push_back(spouse ? fill(text::restToDistantKindred, {std::string(nameOf(*spouse))})
+                             : std::string(text::nobodyInherits));
     }
     for (const Correction& c : s.corrections)
         out.push_back(fill(femaleKind(c.key) ? text::brokenPartsFeminine : text::brokenParts,
-                           {std::string(labelOfKey(s, c.key)), number(c.parts), number(c.heads)}));
+                           {std::string(correctionName(s, c)), number(c.parts), number(c.heads)}));
     if (s.multiplier > 1)
         out.push_back(fill(text::correctedBy, {number(s.multiplier), number(s.corrected)}));
     else

@@ -7,17 +7,76 @@
 
 namespace qismator::solution_texts {
 
+// A word or phrase in each number and gender, chosen by the heirs it
+// speaks of: one man, one woman, two men, two women, three or more men,
+// three or more women (a group of men and women speaks as men).
+struct Forms {
+    std::string_view one, oneFeminine, two, twoFeminine, many, manyFeminine;
+};
+
+// An heir's name in each number, as it reads after "ب" or "مع".
+struct Named {
+    std::string_view one, two, many;
+};
+
+// The names of the kinds in the report's order (rulings.h).
+inline constexpr Named kindNames[] = {
+    {"الابن", "الابنين", "الأبناء"},
+    {"البنت", "البنتين", "البنات"},
+    {"الأب", "الأب", "الأب"},
+    {"الجد", "الجد", "الجد"},
+    {"الأم", "الأم", "الأم"},
+    {"الجدة", "الجدتين", "الجدات"},
+    {"ابن الابن", "ابني الابن", "أبناء الابن"},
+    {"بنت الابن", "بنتي الابن", "بنات الابن"},
+    {"بنت ابن الابن", "بنتي ابن الابن", "بنات ابن الابن"},
+    {"الأخ الشقيق", "الأخوين الشقيقين", "الإخوة الأشقاء"},
+    {"الأخت الشقيقة", "الأختين الشقيقتين", "الأخوات الشقيقات"},
+    {"الأخ لأب", "الأخوين لأب", "الإخوة لأب"},
+    {"الأخت لأب", "الأختين لأب", "الأخوات لأب"},
+    {"الزوج", "الزوج", "الزوج"},
+    {"الزوجة", "الزوجتين", "الزوجات"},
+    {"الأخ لأم أو الأخت", "الأخوين لأم", "الإخوة لأم"},
+    {"ابن الأخ الشقيق", "ابني الأخ الشقيق", "أبناء الأخ الشقيق"},
+    {"ابن الأخ لأب", "ابني الأخ لأب", "أبناء الأخ لأب"},
+    {"العم الشقيق وإلا فالعم لأب", "العمين الشقيقين وإلا فالعمين لأب", "الأعمام الأشقاء وإلا فالأعمام لأب"},
+    {"ابن العم الشقيق وإلا فابن العم لأب", "ابني العم الشقيق وإلا فابني العم لأب",
+     "أبناء العم الشقيق وإلا فأبناء العم لأب"},
+    {"عم الأب الشقيق وإلا فعم الأب لأب", "عمي الأب الشقيقين وإلا فعمي الأب لأب",
+     "أعمام الأب الأشقاء وإلا فأعمام الأب لأب"},
+    {"ابن عم الأب الشقيق وإلا فابن عم الأب لأب", "ابني عم الأب الشقيق وإلا فابني عم الأب لأب",
+     "أبناء عم الأب الشقيق وإلا فأبناء عم الأب لأب"},
+};
+// The son's sons when they are the third generation.
+inline constexpr Named greatGrandsonNames = {"ابن ابن الابن", "ابني ابن الابن", "أبناء ابن الابن"};
+// Between two names: "البنت وبنت الابن".
+inline constexpr std::string_view nameJoin = " و";
+
+// Words that agree with the heirs of the line.
+inline constexpr Forms takes = {"يأخذ", "تأخذ", "يأخذان", "تأخذان", "يأخذون", "يأخذن"};
+inline constexpr Forms sharesIn = {"يشارك", "تشارك", "يشاركان", "تشاركان", "يشاركون", "يشاركن"};
+inline constexpr Forms forThem = {"له", "لها", "لهما", "لهما", "لهم", "لهن"};
+inline constexpr Forms onThem = {"عليه", "عليها", "عليهما", "عليهما", "عليهم", "عليهن"};
+inline constexpr Forms theirShare = {"فرضه", "فرضها", "فرضهما", "فرضهما", "فرضهم", "فرضهن"};
+inline constexpr Forms counted = {"عُدّ", "عُدّت", "عُدّا", "عُدّتا", "عُدّوا", "عُدِدن"};
+inline constexpr Forms countedThem = {"عدّ", "عدّت", "عدّا", "عدّتا", "عدّوا", "عددن"};
+
 // Spouses.
 inline constexpr std::string_view husbandHalf = "النصف لعدم وجود الفرع الوارث";
 inline constexpr std::string_view husbandQuarter = "الربع لوجود الفرع الوارث";
 inline constexpr std::string_view wifeQuarter = "الربع لعدم وجود الفرع الوارث";
 inline constexpr std::string_view wifeEighth = "الثمن لوجود الفرع الوارث";
-inline constexpr std::string_view sharedEqually = "، يقتسمنه بالتساوي";
+inline constexpr Forms sharedEqually = {
+    "", "", "، يقتسمانه بالتساوي", "، يقتسمانه بالتساوي", "، يقتسمونه بالتساوي", "، يقتسمنه بالتساوي"};
 
-// The mother and the grandmothers.
+// The mother and the grandmothers. The siblings who bring the mother to a
+// sixth do so whether or not they inherit, and her reason says which.
 inline constexpr std::string_view motherSixthBesideDescendant = "السدس لوجود الفرع الوارث";
-inline constexpr std::string_view motherSixthBesideSiblings =
-    "السدس لوجود اثنين فأكثر من الإخوة، ولو لم يرثوا: ";
+inline constexpr std::string_view motherSixthBesideSiblings = "السدس لوجود اثنين فأكثر من الإخوة%1: %2";
+inline constexpr Forms siblingsInheritNot = {
+    "", "", "، ولو لم يرثا", "، ولو لم ترثا", "، ولو لم يرثوا", "، ولو لم يرثن"};
+inline constexpr Forms someSiblingsInheritNot = {"، ولو لم يرث أحدهما", "، ولو لم ترث إحداهما", "", "",
+                                                 "، ولو لم يرث بعضهم",  "، ولو لم يرث بعضهن"};
 inline constexpr std::string_view motherThird = "الثلث لعدم وجود الفرع الوارث واثنين فأكثر من الإخوة";
 inline constexpr std::string_view motherThirdOfWhatTheHusbandLeaves =
     "ثلث الباقي بعد فرض الزوج، وهو سدس التركة";
@@ -29,62 +88,73 @@ inline constexpr std::string_view grandmotherSixth = "السدس لعدم وجو
 inline constexpr std::string_view fatherSixth = "السدس لوجود الفرع الوارث الذكر";
 inline constexpr std::string_view fatherSixthAndTheRest =
     "السدس فرضا، والباقي تعصيبا لوجود الفرع الوارث الأنثى دون الذكر";
+inline constexpr std::string_view fatherSixthNothingLeft =
+    "السدس فرضا لوجود الفرع الوارث الأنثى دون الذكر، ولم يبق بعد الفروض شيء يأخذه تعصيبا";
 inline constexpr std::string_view fatherTheRest = "الباقي تعصيبا لعدم وجود الفرع الوارث";
 inline constexpr std::string_view grandfatherSixth = "السدس لوجود الفرع الوارث الذكر وعدم وجود الأب";
 inline constexpr std::string_view grandfatherSixthAndTheRest =
     "السدس فرضا، والباقي تعصيبا لوجود الفرع الوارث الأنثى دون الذكر وعدم وجود الأب";
+inline constexpr std::string_view grandfatherSixthNothingLeft =
+    "السدس فرضا لوجود الفرع الوارث الأنثى دون الذكر وعدم وجود الأب، ولم يبق بعد الفروض شيء يأخذه تعصيبا";
 inline constexpr std::string_view grandfatherTheRest = "الباقي تعصيبا لعدم وجود الفرع الوارث والأب";
+// With no holder of a fixed share there is no rest: the residuaries take all.
+inline constexpr std::string_view fatherAll = "المال كله تعصيبا لعدم وجود الفرع الوارث";
+inline constexpr std::string_view grandfatherAll = "المال كله تعصيبا لعدم وجود الفرع الوارث والأب";
 
-// Daughters and agnatic granddaughters.
+// Daughters, agnatic granddaughters and sisters: a half for one, two thirds
+// for two (their own words) or more, and the sixth that completes two thirds.
 inline constexpr std::string_view daughterHalf = "النصف لانفرادها وعدم وجود من يعصبها";
+inline constexpr std::string_view twoDaughtersTwoThirds = "الثلثان لتعددهما وعدم وجود من يعصبهما";
 inline constexpr std::string_view daughtersTwoThirds = "الثلثان لتعددهن وعدم وجود من يعصبهن";
 inline constexpr std::string_view sonsDaughterHalf = "النصف لانفرادها وعدم وجود البنت ومن يعصبها";
+inline constexpr std::string_view twoSonsDaughtersTwoThirds = "الثلثان لتعددهما وعدم وجود البنت ومن يعصبهما";
 inline constexpr std::string_view sonsDaughtersTwoThirds = "الثلثان لتعددهن وعدم وجود البنت ومن يعصبهن";
-inline constexpr std::string_view sonsDaughtersSixth = "السدس تكملة للثلثين مع البنت الواحدة";
 inline constexpr std::string_view grandsonsDaughterHalf =
     "النصف لانفرادها وعدم وجود البنت وبنت الابن ومن يعصبها";
+inline constexpr std::string_view twoGrandsonsDaughtersTwoThirds =
+    "الثلثان لتعددهما وعدم وجود البنت وبنت الابن ومن يعصبهما";
 inline constexpr std::string_view grandsonsDaughtersTwoThirds =
     "الثلثان لتعددهن وعدم وجود البنت وبنت الابن ومن يعصبهن";
-inline constexpr std::string_view grandsonsDaughtersSixth =
-    "السدس تكملة للثلثين مع البنت الواحدة أو بنت الابن الواحدة";
-
-// Sisters.
 inline constexpr std::string_view fullSisterHalf =
     "النصف لانفرادها وعدم وجود الفرع الوارث والأصل الوارث الذكر ومن يعصبها";
+inline constexpr std::string_view twoFullSistersTwoThirds =
+    "الثلثان لتعددهما وعدم وجود الفرع الوارث والأصل الوارث الذكر ومن يعصبهما";
 inline constexpr std::string_view fullSistersTwoThirds =
     "الثلثان لتعددهن وعدم وجود الفرع الوارث والأصل الوارث الذكر ومن يعصبهن";
 inline constexpr std::string_view halfSisterHalf =
     "النصف لانفرادها وعدم وجود الفرع الوارث والأصل الوارث الذكر والأشقاء ومن يعصبها";
+inline constexpr std::string_view twoHalfSistersTwoThirds =
+    "الثلثان لتعددهما وعدم وجود الفرع الوارث والأصل الوارث الذكر والأشقاء ومن يعصبهما";
 inline constexpr std::string_view halfSistersTwoThirds =
     "الثلثان لتعددهن وعدم وجود الفرع الوارث والأصل الوارث الذكر والأشقاء ومن يعصبهن";
-inline constexpr std::string_view halfSistersSixth = "السدس تكملة للثلثين مع الأخت الشقيقة الواحدة";
+// The one who holds the half beside them: "مع البنت".
+inline constexpr std::string_view completesTwoThirds = "السدس تكملة للثلثين مع %1";
 
 // Maternal half-siblings.
 inline constexpr std::string_view maternalSiblingSixth =
     "السدس لانفراده وعدم وجود الفرع الوارث والأصل الوارث الذكر";
+inline constexpr std::string_view twoMaternalSiblingsThird =
+    "الثلث لتعددهما وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمانه بالتساوي";
 inline constexpr std::string_view maternalSiblingsThird =
     "الثلث لتعددهم وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمونه بالتساوي ذكورهم وإناثهم";
 
-// Residuaries.
-inline constexpr std::string_view residuaryAlone = "عصبة بالنفس، يأخذ الباقي بعد الفروض";
+// Residuaries: %1 a word of takes, %2 the heirs named beside them.
+inline constexpr std::string_view residuaryAlone = "عصبة بالنفس، %1 الباقي بعد الفروض";
 inline constexpr std::string_view residuaryWithFemales =
-    "عصبة بالنفس، يأخذ الباقي مع من يعصبهن من الإناث، للذكر مثل حظ الأنثيين";
-inline constexpr std::string_view daughterWithSon = "عصبة بالغير مع الابن، للذكر مثل حظ الأنثيين";
-inline constexpr std::string_view sonsDaughterWithGrandson =
-    "عصبة بالغير مع ابن الابن، للذكر مثل حظ الأنثيين";
-inline constexpr std::string_view sonsDaughterWithGreatGrandson =
-    "عصبة بالغير مع ابن ابن الابن إذ لم يبق لها فرض، للذكر مثل حظ الأنثيين";
-inline constexpr std::string_view grandsonsDaughterWithGreatGrandson =
-    "عصبة بالغير مع ابن ابن الابن، للذكر مثل حظ الأنثيين";
-inline constexpr std::string_view fullSisterWithBrother = "عصبة بالغير مع الأخ الشقيق، للذكر مثل حظ الأنثيين";
-inline constexpr std::string_view halfSisterWithBrother = "عصبة بالغير مع الأخ لأب، للذكر مثل حظ الأنثيين";
-inline constexpr std::string_view sisterWithDaughters =
-    "عصبة مع الغير مع البنت أو بنت الابن، تأخذ الباقي بعد الفروض";
-inline constexpr std::string_view sisterWithDaughtersNothingLeft =
-    "عصبة مع الغير مع البنت أو بنت الابن، ولم يبق بعد الفروض شيء";
+    "عصبة بالنفس، %1 الباقي مع %2، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view residuaryAloneAll = "عصبة بالنفس، %1 المال كله";
+inline constexpr std::string_view residuaryWithFemalesAll =
+    "عصبة بالنفس، %1 المال مع %2، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view residuaryWithMale = "عصبة بالغير مع %1، للذكر مثل حظ الأنثيين";
+// Son's daughters whom a son's son a generation below them makes residuaries.
+inline constexpr std::string_view residuaryWithLowerMale =
+    "عصبة بالغير مع %1 إذ لم يبق %2 فرض، للذكر مثل حظ الأنثيين";
+// Sisters beside the daughters, named: "عصبة مع البنت".
+inline constexpr std::string_view sisterWithDaughters = "عصبة مع %1، %2 الباقي بعد الفروض";
+inline constexpr std::string_view sisterWithDaughtersNothingLeft = "عصبة مع %1، ولم يبق بعد الفروض شيء";
 inline constexpr std::string_view residuaryNothingLeft = "عصبة، ولم يبق بعد الفروض شيء";
-inline constexpr std::string_view fullBrotherInTheSharedCase =
-    "عصبة، ولم يبق بعد الفروض شيء، ولا يشارك الإخوة لأم في ثلثهم";
+inline constexpr std::string_view nothingInTheSharedCase =
+    "عصبة، ولم يبق بعد الفروض شيء، ولا %1 الإخوة لأم في ثلثهم";
 
 // The grandfather sharing with the brothers and sisters, by Zayd's method.
 inline constexpr std::string_view grandfatherSharing = "يقاسم الإخوة كأخ منهم لأنه الأحظ له، على مذهب زيد";
@@ -98,46 +168,50 @@ inline constexpr std::string_view grandfatherSixthAlone =
     "السدس فرضا، إذ لم يبق بعد الفروض أكثر من السدس، فيسقط الإخوة";
 inline constexpr std::string_view grandfatherInTheAkdariyya =
     "السدس فرضا، ثم يقاسم الأخت مجموع نصيبيهما للذكر مثل حظ الأنثيين";
+inline constexpr Forms sharesWith = {"يقاسم", "تقاسم", "يقاسمان", "تقاسمان", "يقاسمون", "يقاسمن"};
 inline constexpr std::string_view brotherSharingWithGrandfather =
-    "عصبة يقاسم الجد الباقي على مذهب زيد، للذكر مثل حظ الأنثيين";
+    "عصبة %1 الجد الباقي على مذهب زيد، للذكر مثل حظ الأنثيين";
+inline constexpr Forms sharesWithHim = {"يقاسمه", "تقاسمه", "يقاسمانه", "تقاسمانه", "يقاسمونه", "يقاسمنه"};
 inline constexpr std::string_view sisterSharingWithGrandfather =
-    "عصبة مع الجد تقاسمه الباقي على مذهب زيد، للذكر مثل حظ الأنثيين";
+    "عصبة مع الجد %1 الباقي على مذهب زيد، للذكر مثل حظ الأنثيين";
+// %1 takes, %2 her share, %3 she counted, %4 the paternal siblings.
 inline constexpr std::string_view fullSisterBesidePaternalAndGrandfather =
-    "تأخذ من نصيب الإخوة تمام فرضها بعد أن عُدّ عليها الإخوة لأب على الجد (المعادّة)";
+    "%1 من نصيب الإخوة تمام %2 بعد أن %3 %4 على الجد، وهي المعادّة";
 inline constexpr std::string_view paternalAfterTheFullSister =
-    "يأخذ ما فضل عن فرض الأخت الشقيقة بعد المعادّة، للذكر مثل حظ الأنثيين";
-inline constexpr std::string_view paternalAfterTheFullSisterFeminine =
-    "تأخذ ما فضل عن فرض الأخت الشقيقة بعد المعادّة، للذكر مثل حظ الأنثيين";
+    "%1 ما فضل عن فرض %2 بعد المعادّة، للذكر مثل حظ الأنثيين";
 inline constexpr std::string_view siblingNothingBesideGrandfather = "لم يبق بعد سدس الجد شيء";
 inline constexpr std::string_view sisterInTheAkdariyya =
     "النصف فرضا، ثم تقاسم الجد مجموع نصيبيهما للذكر مثل حظ الأنثيين";
 inline constexpr std::string_view fullSiblingSharesTheThird =
-    "يشارك الإخوة لأم في ثلثهم، ذكورهم وإناثهم فيه سواء";
-inline constexpr std::string_view spouseTakesTheRest = "، ويرد عليه الباقي إذ لا وارث غيره";
-inline constexpr std::string_view wivesTakeTheRest = "، ويرد عليهن الباقي إذ لا وارث غيرهن";
-inline constexpr std::string_view wifeTakesTheRest = "، ويرد عليها الباقي إذ لا وارث غيرها";
+    "%1 الإخوة لأم في ثلثهم، ذكورهم وإناثهم فيه سواء";
+inline constexpr Forms spouseTakesTheRest = {"، ويرد عليه الباقي إذ لا وارث غيره",
+                                             "، ويرد عليها الباقي إذ لا وارث غيرها",
+                                             "",
+                                             "، ويرد عليهما الباقي إذ لا وارث غيرهما",
+                                             "",
+                                             "، ويرد عليهن الباقي إذ لا وارث غيرهن"};
 
-// Exclusion: "محجوب" or "محجوبة", then "ب" and the excluding heir's label.
-inline constexpr std::string_view excludedMasculine = "محجوب ب";
-inline constexpr std::string_view excludedFeminine = "محجوبة ب";
-inline constexpr std::string_view excludedByDaughtersTwoThirds = "محجوبة باستكمال البنات الثلثين";
-inline constexpr std::string_view excludedByGirlsTwoThirds = "محجوبة باستكمال البنات وبنات الابن الثلثين";
-inline constexpr std::string_view excludedByFullSistersTwoThirds = "محجوبة باستكمال الأخوات الشقيقات الثلثين";
-inline constexpr std::string_view becauseFullSisterIsResiduary =
-    " لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ الشقيق";
-inline constexpr std::string_view becauseHalfSisterIsResiduary =
-    " لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ لأب";
-inline constexpr std::string_view countedAgainstTheGrandfather = " بعد أن عُدّ على الجد في المقاسمة (المعادّة)";
-inline constexpr std::string_view countedAgainstTheGrandfatherFeminine =
-    " بعد أن عُدّت على الجد في المقاسمة (المعادّة)";
+// Exclusion: %1 a word of excluded, %2 who excludes.
+inline constexpr Forms excluded = {"محجوب", "محجوبة", "محجوبان", "محجوبتان", "محجوبون", "محجوبات"};
+inline constexpr std::string_view excludedBy = "%1 ب%2";
+inline constexpr std::string_view excludedByTwoThirds = "%1 باستكمال %2 الثلثين";
+// After the sister who excludes, as the brother of her kind would: %1
+// because, %2 the daughters beside her, %3 so, %4 her brother's name.
+inline constexpr Forms because = {"لأنه", "لأنها", "لأنهما", "لأنهما", "لأنهم", "لأنهن"};
+inline constexpr Forms so = {"فهو", "فهي", "فهما", "فهما", "فهم", "فهن"};
+inline constexpr std::string_view becauseSisterIsResiduary = " %1 عصبة مع %2، %3 بمنزلة %4";
+inline constexpr std::string_view countedAgainstTheGrandfather =
+    " بعد أن %1 على الجد في المقاسمة، وهي المعادّة";
 
 // A sibling whose count was entered but who was not chosen to inherit.
-inline constexpr std::string_view notChosenMasculine = "لم يُختر وارثا";
-inline constexpr std::string_view notChosenFeminine = "لم تُختر وارثة";
+inline constexpr Forms notChosen = {"لم يُختر وارثا",     "لم تُختر وارثة",     "لم يُختارا وارثين",
+                                    "لم تُختارا وارثتين", "لم يُختاروا وارثين", "لم يُخترن وارثات"};
 // After the reason of a sibling who does not inherit, when the siblings bring
 // the mother from a third to a sixth.
-inline constexpr std::string_view countedForTheMotherMasculine = "، ويحسب في حجب الأم من الثلث إلى السدس";
-inline constexpr std::string_view countedForTheMotherFeminine = "، وتحسب في حجب الأم من الثلث إلى السدس";
+inline constexpr Forms countedForTheMother = {
+    "، ويحسب في حجب الأم من الثلث إلى السدس",   "، وتحسب في حجب الأم من الثلث إلى السدس",
+    "، ويحسبان في حجب الأم من الثلث إلى السدس", "، وتحسبان في حجب الأم من الثلث إلى السدس",
+    "، ويحسبون في حجب الأم من الثلث إلى السدس", "، ويحسبن في حجب الأم من الثلث إلى السدس"};
 
 // The steps.
 inline constexpr std::string_view heading = "الحل";
@@ -148,14 +222,15 @@ inline constexpr std::string_view awl = "عالت المسألة من %1 إلى 
 inline constexpr std::string_view radd =
     "بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: %1؛ فصارت المسألة من %2";
 inline constexpr std::string_view raddToTheSpouse =
-    "بقي بعد الفروض شيء ولا وارث غير %1، فيرد عليه على القول بالرد على الزوجين؛ فصارت المسألة من %2";
+    "بقي بعد الفروض شيء ولا وارث غير %1، فيرد %3 على القول بالرد على الزوجين؛ فصارت المسألة من %2";
+// %1 the spouse who is there: "الزوج"، "الزوجتين".
 inline constexpr std::string_view restToDistantKindred =
-    "بقي بعد فرض الزوج أو الزوجة ما لا يستحقه أحد من الورثة المذكورين، فيصرف إلى ذوي الأرحام، ولا يرد على "
-    "أحد الزوجين";
+    "بقي بعد فرض %1 ما لا يستحقه أحد من الورثة المذكورين، فيصرف إلى ذوي الأرحام، ولا يرد على أحد الزوجين";
 inline constexpr std::string_view nobodyInherits =
     "لا وارث من أصحاب الفروض ولا من العصبة، فتصرف التركة إلى ذوي الأرحام";
-inline constexpr std::string_view brokenParts = "انكسرت سهام %1 (%2) على عدد رؤوسهم (%3)";
-inline constexpr std::string_view brokenPartsFeminine = "انكسرت سهام %1 (%2) على عدد رؤوسهن (%3)";
+// The parts as a number, the heads after the heirs' names in brackets only.
+inline constexpr std::string_view brokenParts = "انكسرت سهام %1، وهي %2، على عدد رؤوسهم، وهو %3";
+inline constexpr std::string_view brokenPartsFeminine = "انكسرت سهام %1، وهي %2، على عدد رؤوسهن، وهو %3";
 inline constexpr std::string_view correctedBy = "فتضرب المسألة في %1 فتصح من %2";
 inline constexpr std::string_view noCorrection = "لا تحتاج المسألة إلى تصحيح، فتصح من %1";
 inline constexpr std::string_view heirsHeading = "الورثة:";
@@ -196,10 +271,10 @@ inline constexpr std::string_view akdariyyaNote =
     "وهذه الأكدرية: فرض للأخت مع الجد فيها وحدها، ثم جمع نصيباهما فاقتسماه للذكر مثل حظ الأنثيين، على "
     "مذهب زيد رضي الله عنه";
 inline constexpr std::string_view mushtarakaSharedNote =
-    "وهذه المشتركة: والقول المعمول به هنا أن الإخوة الأشقاء يشاركون الإخوة لأم في ثلثهم، ذكورهم وإناثهم فيه "
+    "وهذه المشتركة: القول المعمول به هنا أن الإخوة الأشقاء يشاركون الإخوة لأم في ثلثهم، ذكورهم وإناثهم فيه "
     "سواء";
 inline constexpr std::string_view mushtarakaNote =
-    "وهذه المشتركة: والقول الذي اختاره البرنامج أن الإخوة الأشقاء لا يشاركون الإخوة لأم في ثلثهم إذا لم يبق "
+    "وهذه المشتركة: القول الذي اختاره البرنامج أن الإخوة الأشقاء لا يشاركون الإخوة لأم في ثلثهم إذا لم يبق "
     "لهم شيء";
 
 }  // namespace qismator::solution_texts

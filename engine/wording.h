@@ -4,8 +4,13 @@
 // wording says why, in the sentences of the worked solution:
 //
 //   exclusionText(HeirKind::akh2, ruling, heirs)   "محجوب بالأخ الشقيق"
-//   exclusionText(HeirKind::okht2, ...)             "محجوبة باستكمال الأخوات الشقيقات الثلثين"
+//     two paternal brothers, two full sisters     "محجوبان بالأختين الشقيقتين لأنهما عصبة مع البنت، ..."
+//   exclusionText(HeirKind::okht2, ...)             "محجوبة باستكمال الأختين الشقيقتين الثلثين"
 //   reasonText(HeirKind::zawj, rulings, received)   "النصف لعدم وجود الفرع الوارث"
+//   reasonText(HeirKind::okht1, ...) beside a daughter  "عصبة مع البنت، تأخذ الباقي بعد الفروض"
+//
+// The words themselves, in each number and gender, are in solution_texts.h;
+// this file chooses among them by what the ruling and the division say.
 #pragma once
 
 #include <array>
@@ -14,6 +19,7 @@
 
 #include "heirs.h"
 #include "rulings.h"
+#include "solution_texts.h"
 
 namespace qismator::wording {
 
@@ -22,6 +28,13 @@ bool feminine(HeirKind kind);
 
 // The report's label of the kind; the son's sons by their generation.
 std::string_view label(HeirKind kind, const HeirSelection& heirs);
+
+// The kind's name as a sentence gives it beside another heir, for so many
+// persons: "الأخت الشقيقة"، "الأختين الشقيقتين"، "الأخوات الشقيقات".
+std::string_view named(HeirKind kind, int count, const HeirSelection& heirs);
+
+// The form of a word that agrees with so many persons of the kind: "عليهما".
+std::string_view agreeing(const solution_texts::Forms& forms, HeirKind kind, int count);
 
 // Why the kind is excluded, in one short sentence; empty when nobody excludes it.
 std::string exclusionText(HeirKind kind, const Ruling& ruling, const HeirSelection& heirs);
@@ -34,9 +47,5 @@ using Received = std::array<bool, kHeirKindCount>;
 // why, its part of the rest, the position of law that decided it, or why it
 // takes nothing.
 std::string reasonText(HeirKind kind, const Rulings& rulings, const Received& received);
-
-// The reason of a full brother or sister left with nothing in the shared
-// case, where the maternal siblings keep their third.
-std::string nothingInTheSharedCaseText(HeirKind kind);
 
 }  // namespace qismator::wording

@@ -22,6 +22,7 @@
 #include "report.h"
 #include "report_order.h"
 #include "solution.h"
+#include "solution_text.h"
 
 namespace qismator {
 namespace {
@@ -234,6 +235,35 @@ TEST(RandomSelections, TheSolutionEndsOnTheEnginesFractionsUnderEveryPosition) {
                 filled += line.parts;
             }
             ASSERT_EQ(filled, solution.corrected) << testing::selectionText(given);
+        }
+    }
+}
+
+// Brackets in the worked solution hold only a number of heads, after a name
+// that a colon, a comma or the end of the line closes ("الأخت الشقيقة (2):"),
+// and no sentence goes on after a colon with "و" as though something came
+// before.
+TEST(RandomSelections, TheSolutionsBracketsCountHeads) {
+    const auto bracketsHoldANumber = [](std::string_view line) {
+        for (std::size_t open = line.find('('); open != std::string_view::npos;
+             open = line.find('(', open + 1)) {
+            std::size_t end = open + 1;
+            while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+            if (end == open + 1 || end >= line.size() || line[end] != ')') return false;
+            const std::string_view after = line.substr(end + 1);
+            if (!after.empty() && !after.starts_with(":") && !after.starts_with("،")) return false;
+        }
+        return true;
+    };
+    for (const Positions& positions : {Positions{}, positionsOf(School::maliki)}) {
+        Draw draw;
+        for (int i = 0; i < 5000; ++i) {
+            const HeirSelection given = draw.selection();
+            for (const std::string& line : solutionLines(solve(given, positions), 1000)) {
+                ASSERT_TRUE(bracketsHoldANumber(line)) << testing::selectionText(given) << ": " << line;
+                ASSERT_EQ(line.find(": و"), std::string::npos)
+                    << testing::selectionText(given) << ": " << line;
+            }
         }
     }
 }

@@ -99,11 +99,10 @@ TEST(Solution, ExcludedHeirsNameWhoExcludesThem) {
     // The mother's reason names the siblings who reduce her.
     const Solution mother = solve(heirs("om akh1 entered.akh2"));
     EXPECT_EQ(mother.heirs[0].reason,
-              "السدس لوجود اثنين فأكثر من الإخوة، ولو لم يرثوا: الأخ الشقيق، الأخ لأب");
+              "السدس لوجود اثنين فأكثر من الإخوة، ولو لم يرث أحدهما: الأخ الشقيق، الأخ لأب");
 
     const Solution beside = solve(heirs("bint okht1 akh2"));
-    EXPECT_EQ(beside.heirs[2].reason,
-              "محجوب بالأخت الشقيقة لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ الشقيق");
+    EXPECT_EQ(beside.heirs[2].reason, "محجوب بالأخت الشقيقة لأنها عصبة مع البنت، فهي بمنزلة الأخ الشقيق");
 }
 
 // A sibling who does not inherit is excluded only by whom the law names; one
@@ -123,28 +122,28 @@ TEST(Solution, SiblingsWhoDoNotInherit) {
          HeirStatus::notChosen, "", "لم يُختر وارثا"},
         {"a full sister beside a daughter excludes the paternal brother", "bint okht1 entered.akh2", "akh2",
          HeirStatus::excluded, "okht1",
-         "محجوب بالأخت الشقيقة لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ الشقيق"},
+         "محجوب بالأخت الشقيقة لأنها عصبة مع البنت، فهي بمنزلة الأخ الشقيق"},
         {"a daughter does not exclude the full brother", "om bint entered.akh1 nakh1=2", "akh1",
-         HeirStatus::notChosen, "", "لم يُختر وارثا"},
+         HeirStatus::notChosen, "", "لم يُختارا وارثين"},
         {"a full brother not chosen still counts for the mother", "om okht1 entered.akh1", "akh1",
          HeirStatus::notChosen, "", "لم يُختر وارثا، ويحسب في حجب الأم من الثلث إلى السدس"},
         {"one full sister leaves the paternal sister her sixth", "om okht1 entered.okht2", "okht2",
          HeirStatus::notChosen, "", "لم تُختر وارثة، وتحسب في حجب الأم من الثلث إلى السدس"},
         {"two full sisters complete the two thirds", "okht1 nokht1=2 entered.okht2", "okht2",
-         HeirStatus::excluded, "okht1", "محجوبة باستكمال الأخوات الشقيقات الثلثين"},
+         HeirStatus::excluded, "okht1", "محجوبة باستكمال الأختين الشقيقتين الثلثين"},
         {"unless her brother makes her a residuary", "okht1 nokht1=2 akh2 entered.okht2", "okht2",
          HeirStatus::notChosen, "", "لم تُختر وارثة"},
         {"a full sister not chosen beside the mother alone", "om entered.okht1 nokht1=2", "okht1",
-         HeirStatus::notChosen, "", "لم تُختر وارثة، وتحسب في حجب الأم من الثلث إلى السدس"},
+         HeirStatus::notChosen, "", "لم تُختارا وارثتين، وتحسبان في حجب الأم من الثلث إلى السدس"},
         {"one maternal sibling does not reduce the mother", "om entered.akh3", "akh3", HeirStatus::notChosen, "",
          "لم يُختر وارثا"},
         {"the father excludes the full sisters, who still count for the mother", "om ab ab2 entered.okht1 nokht1=2",
-         "okht1", HeirStatus::excluded, "ab", "محجوبة بالأب، وتحسب في حجب الأم من الثلث إلى السدس"},
+         "okht1", HeirStatus::excluded, "ab", "محجوبتان بالأب، وتحسبان في حجب الأم من الثلث إلى السدس"},
         {"beside a daughter the mother has her sixth for the daughter", "om bint ab ab2 akh3 nakh3=2", "akh3",
-         HeirStatus::excluded, "ab", "محجوب بالأب"},
+         HeirStatus::excluded, "ab", "محجوبان بالأب"},
         {"a paternal sister beside a daughter excludes the full brother's son", "bint okht2 ibnakh1", "ibnakh1",
          HeirStatus::excluded, "okht2",
-         "محجوب بالأخت لأب لأنها عصبة مع البنت أو بنت الابن، فهي بمنزلة الأخ لأب"},
+         "محجوب بالأخت لأب لأنها عصبة مع البنت، فهي بمنزلة الأخ لأب"},
     };
     // clang-format on
     for (const auto& c : kCases) {
@@ -160,11 +159,112 @@ TEST(Solution, SiblingsWhoDoNotInherit) {
     }
 }
 
+// Each reason agrees in number and gender with the heirs of its line and
+// with those it names, names only the heirs who are there, and says only
+// what is true of this family.
+TEST(Solution, ReasonsAsTheBooksWordThem) {
+    const Positions maliki = positionsOf(School::maliki);
+    const struct {
+        const char* name;
+        const char* heirs;
+        Positions positions;
+        const char* key;
+        const char* reason;
+        // clang-format off
+    } kCases[] = {
+        // Number and gender.
+        {"two full brothers excluded", "ab ab2 akh1 nakh1=2", {}, "akh1", "محجوبان بالأب"},
+        {"two grandmothers excluded", "om jada njada=2 ibn", {}, "jada", "محجوبتان بالأم"},
+        {"three paternal sisters excluded", "ab ab2 okht2 nokht2=3", {}, "okht2", "محجوبات بالأب"},
+        {"two full sisters beside a daughter", "bint okht1 nokht1=2", {}, "okht1",
+         "عصبة مع البنت، تأخذان الباقي بعد الفروض"},
+        {"excluded by two sisters beside a daughter", "bint okht1 nokht1=2 akh2", {}, "akh2",
+         "محجوب بالأختين الشقيقتين لأنهما عصبة مع البنت، فهما بمنزلة الأخوين الشقيقين"},
+        {"two wives share their eighth", "zawja nzawja=2 ibn", {}, "zawja", "الثمن لوجود الفرع الوارث، يقتسمانه بالتساوي"},
+        {"two sons' daughters hold two thirds", "bintibn f3.bintibn1 f3.nbintibn1=2", {}, "bintibn1",
+         "الثلثان لتعددهما وعدم وجود البنت ومن يعصبهما"},
+        {"two sons beside a wife", "ibn Nibn=2 zawja", {}, "ibn", "عصبة بالنفس، يأخذان الباقي بعد الفروض"},
+        {"two maternal brothers", "akh3 nakh3=2", {}, "akh3",
+         "الثلث لتعددهما وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمانه بالتساوي"},
+        {"two paternal sisters counted against the grandfather", "jad2 akh1 okht2 nokht2=2", maliki, "okht2",
+         "محجوبتان بالأخ الشقيق بعد أن عُدّتا على الجد في المقاسمة، وهي المعادّة"},
+        {"two full sisters after the paternal brother was counted", "jad2 okht1 nokht1=2 akh2", maliki, "okht1",
+         "تأخذان من نصيب الإخوة تمام فرضهما بعد أن عدّتا الأخ لأب على الجد، وهي المعادّة"},
+        // The heirs who are there, named.
+        {"a sister beside a daughter", "bint okht1", {}, "okht1", "عصبة مع البنت، تأخذ الباقي بعد الفروض"},
+        {"a sister beside a son's daughter", "bintibn f3.bintibn1 okht1", {}, "okht1",
+         "عصبة مع بنت الابن، تأخذ الباقي بعد الفروض"},
+        {"the son's daughter's completing sixth", "bint bintibn f3.bintibn1", {}, "bintibn1",
+         "السدس تكملة للثلثين مع البنت"},
+        {"the paternal sister's completing sixth", "okht1 okht2", {}, "okht2", "السدس تكملة للثلثين مع الأخت الشقيقة"},
+        {"only daughters took the two thirds", "bint nbint=3 bintibn f3.bintibn2", {}, "bintibn2",
+         "محجوبة باستكمال البنات الثلثين"},
+        {"a daughter and a son's daughter took them", "bint bintibn f3.bintibn1 f3.bintibn2", {}, "bintibn2",
+         "محجوبة باستكمال البنت وبنت الابن الثلثين"},
+        {"a son and the daughters he makes residuaries", "ibn bint nbint=2", {}, "ibn",
+         "عصبة بالنفس، يأخذ المال مع البنتين، للذكر مثل حظ الأنثيين"},
+        {"a daughter beside two sons", "ibn Nibn=2 bint", {}, "bint", "عصبة بالغير مع الابنين، للذكر مثل حظ الأنثيين"},
+        // Only what is true.
+        {"the siblings who inherit", "om akh1 nakh1=2", {}, "om", "السدس لوجود اثنين فأكثر من الإخوة: الأخ الشقيق (2)"},
+        {"the siblings who do not", "om ab ab2 akh1 nakh1=2", {}, "om",
+         "السدس لوجود اثنين فأكثر من الإخوة، ولو لم يرثا: الأخ الشقيق (2)"},
+        {"with no fixed share the sons take all", "ibn Nibn=3", {}, "ibn", "عصبة بالنفس، يأخذون المال كله"},
+        {"and the father", "ab", {}, "ab", "المال كله تعصيبا لعدم وجود الفرع الوارث"},
+        {"the father beside a daughter takes the rest too", "ab ab2 bint", {}, "ab",
+         "السدس فرضا، والباقي تعصيبا لوجود الفرع الوارث الأنثى دون الذكر"},
+        {"in the Minbariyya nothing remains for the father", "zawja bint nbint=2 ab ab2 om", {}, "ab",
+         "السدس فرضا لوجود الفرع الوارث الأنثى دون الذكر، ولم يبق بعد الفروض شيء يأخذه تعصيبا"},
+        {"the full sister in the shared case", "zawj om akh3 nakh3=2 akh1 okht1", {}, "okht1",
+         "عصبة، ولم يبق بعد الفروض شيء، ولا تشارك الإخوة لأم في ثلثهم"},
+    };
+    // clang-format on
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Solution s = solve(heirs(c.heirs), c.positions);
+        const auto line = std::find_if(s.heirs.begin(), s.heirs.end(),
+                                       [&](const SolutionLine& l) { return l.key == c.key; });
+        ASSERT_NE(line, s.heirs.end());
+        EXPECT_EQ(line->reason, c.reason);
+    }
+}
+
+// The steps name the spouse who is there, give the parts as a number and
+// the heads in brackets only after a name, and put no "و" after a colon.
+TEST(SolutionText, StepsSayOnlyWhatIsTrue) {
+    const auto has = [](const std::vector<std::string>& lines, const std::string& wanted) {
+        return std::find(lines.begin(), lines.end(), wanted) != lines.end();
+    };
+    EXPECT_TRUE(
+        has(solutionLines(solve(heirs("zawj")), 1000),
+            "بقي بعد فرض الزوج ما لا يستحقه أحد من الورثة المذكورين، فيصرف إلى ذوي الأرحام، ولا يرد على "
+            "أحد الزوجين"));
+    EXPECT_TRUE(
+        has(solutionLines(solve(heirs("zawja nzawja=2")), 1000),
+            "بقي بعد فرض الزوجتين ما لا يستحقه أحد من الورثة المذكورين، فيصرف إلى ذوي الأرحام، ولا يرد "
+            "على أحد الزوجين"));
+    Positions spouseReturn;
+    spouseReturn.spouseReturn = true;
+    const std::vector<std::string> wives = solutionLines(solve(heirs("zawja nzawja=2"), spouseReturn), 1000);
+    EXPECT_TRUE(has(wives,
+                    "الزوجة (2): الربع لعدم وجود الفرع الوارث، يقتسمانه بالتساوي، ويرد عليهما الباقي إذ لا "
+                    "وارث غيرهما"));
+    EXPECT_TRUE(has(wives,
+                    "بقي بعد الفروض شيء ولا وارث غير الزوجتين، فيرد عليهما على القول بالرد على الزوجين؛ "
+                    "فصارت المسألة من 1"));
+    const std::vector<std::string> grandmothers = solutionLines(solve(heirs("jada njada=3 ibn")), 1000);
+    EXPECT_TRUE(has(grandmothers, "الجدة (3): السدس لعدم وجود الأم، يقتسمنه بالتساوي"));
+    EXPECT_TRUE(has(grandmothers, "انكسرت سهام الجدات، وهي 1، على عدد رؤوسهن، وهو 3"));
+    EXPECT_EQ(
+        solutionLines(solve(heirs("zawj om akh3 nakh3=2 akh1")), 1000).back(),
+        "وهذه المشتركة: القول الذي اختاره البرنامج أن الإخوة الأشقاء لا يشاركون الإخوة لأم في ثلثهم إذا لم "
+        "يبق لهم شيء");
+}
+
 TEST(SolutionText, TheIncreaseStepByStep) {
     const std::vector<std::string> expected = {
         "الحل",
         "الورثة:",
-        "الأخت الشقيقة (2): الثلثان لتعددهن وعدم وجود الفرع الوارث والأصل الوارث الذكر ومن يعصبهن",
+        "الأخت الشقيقة (2): الثلثان لتعددهما وعدم وجود الفرع الوارث والأصل الوارث الذكر ومن يعصبهما",
         "الزوج: النصف لعدم وجود الفرع الوارث",
         "أصل المسألة 6، وهو أصغر عدد تنقسم عليه مقامات الفروض",
         "عالت المسألة من 6 إلى 7، لأن مجموع السهام أكثر من أصلها",
@@ -182,7 +282,7 @@ TEST(SolutionText, TheReturnAndTheCorrection) {
         lines[5],
         "بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: الأم، الأخ لأم أو "
         "الأخت؛ فصارت المسألة من 3");
-    EXPECT_EQ(lines[6], "انكسرت سهام الأخ لأم أو الأخت (2) على عدد رؤوسهم (3)");
+    EXPECT_EQ(lines[6], "انكسرت سهام الإخوة لأم، وهي 2، على عدد رؤوسهم، وهو 3");
     EXPECT_EQ(lines[7], "فتضرب المسألة في 3 فتصح من 9");
     EXPECT_EQ(lines.back(), "الأخ لأم أو الأخت (3): 6 من 9، لكل واحد 2، ونصيب كل واحد من التركة 200");
 }
@@ -264,7 +364,7 @@ TEST(Solution, ThePositionThatDecided) {
 
     const Solution shared = solve(testing::heirs("zawj om akh3 nakh3=2 akh1"), maliki);
     EXPECT_EQ(shared.namedCase, NamedCase::mushtaraka);
-    EXPECT_EQ(reasonOf(shared, "akh1"), solution_texts::fullSiblingSharesTheThird);
+    EXPECT_EQ(reasonOf(shared, "akh1"), "يشارك الإخوة لأم في ثلثهم، ذكورهم وإناثهم فيه سواء");
     EXPECT_EQ(shared.corrected, 18);
     EXPECT_EQ(perHeadOf(shared, "akh1"), 2);
 
