@@ -44,6 +44,7 @@ public:
         }
         if (firstRefusal) throw *firstRefusal;
         if (request_.casePath) refuseWhatTheCaseGives();
+        noteWhatWasGiven();
         settleExactlyOneRules();
         settleWhatTheKeysImply();
         refuseFamiliesThatCannotBe();
@@ -219,18 +220,24 @@ private:
     void refuseWhatTheCaseGives() const {
         if (!keysGiven_.empty() || !countsGiven_.empty())
             refuse("--case: the heirs come from the case file, and cannot be given beside it");
-        for (std::string_view option :
-             {"--estate", "--debts", "--bequest", "--bequest-consent", "--decimals"})
+        for (std::string_view option : {"--estate", "--debts", "--bequest", "--bequest-consent"})
             if (optionsGiven_.contains(option))
                 refuse("--case: the amounts come from the case file, and " + std::string(option) +
                        " cannot be given beside it");
-        // A chain is divided under the default positions for now; a school
-        // given beside it would pass for one that was followed.
-        for (std::string_view option :
-             {"--school", "--grandfather", "--shared-case", "--spouse-return", "--compare"})
-            if (optionsGiven_.contains(option))
-                refuse("--case: a case is divided under the notes' positions, and " + std::string(option) +
-                       " cannot be given beside it yet");
+        // The schools side by side are one death's; a chain compared would
+        // be each school's chain.
+        if (optionsGiven_.contains("--compare"))
+            refuse("--case: the schools are compared for one death, and --compare cannot be given beside it");
+    }
+
+    // The settings given, which override a case file's.
+    void noteWhatWasGiven() {
+        CalculatorRequest::Given& given = request_.given;
+        given.decimals = optionsGiven_.contains("--decimals");
+        given.school = optionsGiven_.contains("--school");
+        given.grandfather = optionsGiven_.contains("--grandfather");
+        given.sharedCase = optionsGiven_.contains("--shared-case");
+        given.spouseReturn = optionsGiven_.contains("--spouse-return");
     }
 
     static bool grandfatherAndBrother(std::string_view first, std::string_view second) {

@@ -33,6 +33,12 @@ struct CalculatorRequest {
     School school = School::notes;          // the school named by --school
     Positions positions;                    // its positions, as the switches after it change them
     bool compare = false;                   // also print the five schools side by side
+
+    // Which settings the command line gave, so that beside a case file it
+    // overrides the file's own.
+    struct Given {
+        bool decimals = false, school = false, grandfather = false, sharedCase = false, spouseReturn = false;
+    } given;
 };
 
 // Why the command line was refused, naming the argument at fault.

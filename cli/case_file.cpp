@@ -1,6 +1,8 @@
 #include "case_file.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 namespace qismator::cli {
@@ -30,6 +32,75 @@ std::string text(const json& value, const std::string& place) {
     return value.get<std::string>();
 }
 
+// The case's own settings, which a death cannot hold for itself.
+bool amountKey(std::string_view key) {
+    return key == "estate" || key == "debts" || key == "bequest" || key == "bequest_consent";
+}
+bool settingKey(std::string_view key) {
+    return key == "decimals" || key == "school" || key == "grandfather" || key == "shared_case" ||
+           key == "spouse_return";
+}
+
+// The key an heir's argument turns on: "ibn" of "ibn=2".
+std::string_view keyOf(std::string_view arg) { return arg.substr(0, arg.find('=')); }
+
+// The father and the grandfather as the law has them beside the other
+// heirs: beside another male residuary (a son, a son's son, or the father
+// beside the grandfather) "ab" is read as "ab2" and "jad" as "jad2", the
+// holders of a sixth, whom the engine also gives the rest when no nearer
+// residuary takes it. The counts (after "--count") turn no heir on.
+void readFatherByHisShare(std::vector<std::string>& heirs) {
+    const auto residuariesBeside = [&](std::string_view him) {
+        int others = 0;
+        for (std::size_t i = 0; i < heirs.size(); ++i) {
+            if (heirs[i] == "--count") {
+                ++i;
+                continue;
+            }
+            const HeirKeyInfo* info = findHeirKey(keyOf(heirs[i]));
+            if (info && info->column == HeirColumn::residuary && info->key != "null1" && info->key != him)
+                ++others;
+        }
+        return others;
+    };
+    const auto given = [&](std::string_view key) {
+        return std::find_if(heirs.begin(), heirs.end(),
+                            [&](const std::string& a) { return keyOf(a) == key; });
+    };
+    for (const auto& [residuary, holder] : {std::pair{"ab", "ab2"}, std::pair{"jad", "jad2"}}) {
+        const auto him = given(residuary);
+        if (him == heirs.end() || given(holder) != heirs.end() || residuariesBeside(residuary) == 0) continue;
+        him->replace(0, std::string_view(residuary).size(), holder);
+    }
+}
+
+// The currency's decimals: 0, 2 or 3, as a number or a text.
+int decimals(const json& value) {
+    if (value.is_number_integer() || value.is_string()) {
+        const std::string given = value.is_string() ? value.get<std::string>() : value.dump();
+        if (given == "0" || given == "2" || given == "3") return given[0] - '0';
+    }
+    refuse("\"decimals\": " + value.dump() + ": a currency has 0, 2 or 3 decimals");
+}
+
+// One of a position's two values, by its calculator's name.
+template <typename Position>
+Position choice(const json& value, std::string_view key, Position first, Position second) {
+    const std::string place = inQuotes(key);
+    const std::string name = text(value, place);
+    for (Position p : {first, second})
+        if (positionKey(p) == name) return p;
+    refuse(place + ": " + inQuotes(name) + ": expected " + std::string(positionKey(first)) + " or " +
+           std::string(positionKey(second)));
+}
+
+// "no" or "yes", as the calculator takes them, or false or true, as its JSON gives them.
+bool yesOrNo(const json& value, std::string_view key) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value == "no" || value == "yes") return value == "yes";
+    refuse(inQuotes(key) + ": " + value.dump() + ": expected no or yes");
+}
+
 CaseDeath readDeath(const json& death, std::size_t d) {
     const std::string place = deathPlace(d);
     if (!death.is_object()) refuse(place + ": expected an object with \"heirs\"");
@@ -45,6 +116,16 @@ CaseDeath readDeath(const json& death, std::size_t d) {
             if (!value.is_object()) refuse(place + ", \"same\": expected an object of heir: person");
             for (const auto& [heir, person] : value.items())
                 out.same.emplace_back(heir, text(person, place + ", \"same\", " + inQuotes(heir)));
+        } else if (amountKey(key)) {
+            // His share is divided as the books divide it, by parts; debts of
+            // his own would take money out of it before his heirs divide it,
+            // which parts of one combined base cannot tell.
+            refuse(place + ": " + inQuotes(key) +
+                   " belongs to the whole case: only the first estate's amounts are divided, and a later "
+                   "death's own debts or bequest are not taken from his share");
+        } else if (settingKey(key)) {
+            refuse(place + ": " + inQuotes(key) +
+                   " belongs to the whole case, and every death is divided by it");
         } else {
             refuse(place + ": unknown key " + inQuotes(key) +
                    (d == 0 && (key == "deceased" || key == "same") ? " (the first death has no deceased heir)"
@@ -52,6 +133,7 @@ CaseDeath readDeath(const json& death, std::size_t d) {
         }
     }
     if (!death.contains("heirs")) refuse(place + ": no \"heirs\"");
+    readFatherByHisShare(out.heirs);
     if (d > 0 && out.deceased.empty()) refuse(place + ": no \"deceased\"");
     return out;
 }
@@ -78,6 +160,8 @@ CaseFile read(std::string_view textOfFile) {
     if (!root.is_object()) refuse("not a case: expected an object with \"deaths\"");
 
     CaseFile out;
+    std::optional<GrandfatherPosition> grandfather;
+    std::optional<SharedCasePosition> sharedCase;
     for (const auto& [key, value] : root.items()) {
         if (key == "estate") {
             out.estate = amountText(value, key);
@@ -88,6 +172,21 @@ CaseFile read(std::string_view textOfFile) {
         } else if (key == "bequest_consent") {
             if (!value.is_boolean()) refuse("\"bequest_consent\": expected true or false");
             out.bequestConsent = value.get<bool>();
+        } else if (key == "decimals") {
+            out.decimals = decimals(value);
+        } else if (key == "school") {
+            const std::string name = text(value, "\"school\"");
+            const auto school = schoolOfKey(name);
+            if (!school)
+                refuse("\"school\": " + inQuotes(name) +
+                       ": expected notes, hanafi, maliki, shafii or hanbali");
+            out.school = *school;
+        } else if (key == "grandfather") {
+            grandfather = choice(value, key, GrandfatherPosition::excludes, GrandfatherPosition::shares);
+        } else if (key == "shared_case") {
+            sharedCase = choice(value, key, SharedCasePosition::separate, SharedCasePosition::shares);
+        } else if (key == "spouse_return") {
+            out.positions.spouseReturn = yesOrNo(value, key);
         } else if (key == "deaths") {
             if (!value.is_array() || value.empty())
                 refuse("\"deaths\": expected a list of one death or more");
@@ -97,6 +196,13 @@ CaseFile read(std::string_view textOfFile) {
         }
     }
     if (out.deaths.empty()) refuse("no \"deaths\"");
+    // The school sets its positions, and the switches change them whatever
+    // their order; the return to a spouse is a switch of its own.
+    const bool spouseReturn = out.positions.spouseReturn;
+    out.positions = positionsOf(out.school);
+    out.positions.spouseReturn = spouseReturn;
+    if (grandfather) out.positions.grandfather = *grandfather;
+    if (sharedCase) out.positions.sharedCase = *sharedCase;
     return out;
 }
 

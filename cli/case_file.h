@@ -7,10 +7,20 @@
 //       "same": {"ibn#1": "1:ibn#1", "ibn#2": "1:ibn#2", "bint": "1:bint"}}]}
 //
 // The amounts are texts as the user typed them ("estate", "debts",
-// "bequest"), and "bequest_consent" true or false, each optional. The first
-// death holds the first deceased's heirs as the calculator's arguments; each
-// later one names its "deceased", a living person ("D:KEY" or "D:KEY#i"),
-// and in "same" which of its heirs are persons already met.
+// "bequest"), and "bequest_consent" true or false; "decimals" the
+// currency's, 0, 2 or 3; the positions by the calculator's names, "school"
+// and the switches that change it whatever their order ("grandfather",
+// "shared_case", "spouse_return" as "no" or "yes", or true or false). Each
+// is optional, and each death is divided under the same positions. The
+// first death holds the first deceased's heirs as the calculator's
+// arguments; each later one names its "deceased", a living person ("D:KEY"
+// or "D:KEY#i"), and in "same" which of its heirs are persons already met.
+// The amounts are the first estate's: a later death has none of its own.
+//
+// The father is "ab" whatever his share: beside another male residuary (a
+// son, a son's son) he is read as "ab2", the holder of a sixth, which the
+// calculator's arguments would have him be; the grandfather "jad" likewise
+// as "jad2".
 #pragma once
 
 #include <string>
@@ -20,6 +30,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "positions.h"
 
 namespace qismator::cli {
 
@@ -32,6 +43,9 @@ struct CaseDeath {
 struct CaseFile {
     std::string estate = "0", debts = "0", bequest = "0";  // as typed
     bool bequestConsent = false;
+    int decimals = 0;               // the currency's: 0, 2 or 3
+    School school = School::notes;  // the school named
+    Positions positions;            // its positions, as the file's switches change them
     std::vector<CaseDeath> deaths;  // at least one
 };
 

@@ -11,7 +11,9 @@ constexpr std::string_view kUsage =
                      [--export FILE] [--school NAME] [--grandfather excludes|shares]
                      [--shared-case separate|shares] [--spouse-return no|yes]
                      [--compare] [--count NAME=N]... KEY[=N]...
-       qismator-calc --case FILE [--json] [--explain] [--export FILE]
+       qismator-calc --case FILE [--decimals N] [--school NAME] [--grandfather ...]
+                     [--shared-case ...] [--spouse-return ...] [--json]
+                     [--explain] [--export FILE]
 
 Divides an estate among the heirs named by their keys, under the rules of
 Islamic inheritance law, and prints the report: for each kind of heir who
@@ -68,9 +70,13 @@ divide the rest.
                   (a switch given after --school overrides it)
   --compare       also prints each heir's fraction under each school
   --case FILE     divides a case of successive deaths, an heir dying before
-                  the estate is divided: the JSON file holds the amounts and
-                  each death's heirs, and the report gives the combined base
-                  and each living person's parts of it and money
+                  the estate is divided: the JSON file holds the amounts, the
+                  decimals and the positions, and each death's heirs; the
+                  report gives the combined base, each living person's parts
+                  of it and money, and what each is paid. --decimals and the
+                  school options given beside it override the file's; every
+                  death is divided under the same positions. In the file the
+                  father is ab, and the grandfather jad, whatever his share
   --help          prints this help
 
 At most one male residuary may be given; with none, null1 is on. The son's

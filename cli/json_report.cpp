@@ -102,31 +102,41 @@ nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& 
                            {"paid", std::move(persons)}});
     }
 
-    nlohmann::ordered_json amountList;
-    amountList["estate"] = amount(s.estate, d);
-    amountList["debts"] = amount(s.debts, d);
-    amountList["bequest_asked"] = amount(s.bequestAsked, d);
-    amountList["bequest_paid"] = amount(s.bequestPaid, d);
-    amountList["net"] = amount(s.net, d);
-    amountList["total"] = amount(amounts.total, d);
-    amountList["rounding"] = amount(amounts.rounding, d);
-    amountList["unassigned"] = amount(amounts.unassigned, d);
-
-    nlohmann::ordered_json payments;
-    payments["debts"] = money(paid.debts, d);
-    payments["bequest"] = money(paid.bequest, d);
-    payments["heirs"] = money(paid.heirs, d);
-    payments["unassigned"] = money(paid.unassigned, d);
-
     nlohmann::ordered_json report;
     report["base"] = state.base;
     report["shares"] = std::move(shares);
     report["estate"] = money(s.net, d);
     report["decimals"] = d;
     report["rows"] = std::move(rowList);
-    report["amounts"] = std::move(amountList);
-    report["payments"] = std::move(payments);
+    report["amounts"] = jsonAmounts(amounts);
+    report["payments"] = jsonPayments(paid, d);
     return report;
+}
+
+nlohmann::ordered_json jsonMoney(std::int64_t units, int decimals) { return money(units, decimals); }
+
+nlohmann::ordered_json jsonAmounts(const ReportAmounts& amounts) {
+    const Settlement& s = amounts.settlement;
+    const int d = s.decimals;
+    nlohmann::ordered_json list;
+    list["estate"] = amount(s.estate, d);
+    list["debts"] = amount(s.debts, d);
+    list["bequest_asked"] = amount(s.bequestAsked, d);
+    list["bequest_paid"] = amount(s.bequestPaid, d);
+    list["net"] = amount(s.net, d);
+    list["total"] = amount(amounts.total, d);
+    list["rounding"] = amount(amounts.rounding, d);
+    list["unassigned"] = amount(amounts.unassigned, d);
+    return list;
+}
+
+nlohmann::ordered_json jsonPayments(const Payments& paid, int decimals) {
+    nlohmann::ordered_json payments;
+    payments["debts"] = money(paid.debts, decimals);
+    payments["bequest"] = money(paid.bequest, decimals);
+    payments["heirs"] = money(paid.heirs, decimals);
+    payments["unassigned"] = money(paid.unassigned, decimals);
+    return payments;
 }
 
 }  // namespace qismator::cli

@@ -49,6 +49,16 @@ nlohmann::ordered_json jsonPositions(School school, const Positions& positions);
 // each heir's fraction of the estate per person.
 nlohmann::ordered_json jsonComparison(const std::vector<ComparedHeir>& heirs);
 
+// Money of minor units as every money value of the JSON: a whole number
+// with 0 decimals, a text with exactly the currency's decimals otherwise.
+nlohmann::ordered_json jsonMoney(std::int64_t units, int decimals);
+
+// The lines below the rows: {"estate": {"exact": "1000", "rounded": 1000}, ...}.
+nlohmann::ordered_json jsonAmounts(const ReportAmounts& amounts);
+
+// What is paid out: {"debts", "bequest", "heirs", "unassigned"}.
+nlohmann::ordered_json jsonPayments(const Payments& paid, int decimals);
+
 nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& amounts,
                                   const std::vector<ReportRow>& rows);
 

@@ -10,6 +10,7 @@
 
 #include "calculation.h"
 #include "case_file.h"
+#include "json_report.h"
 #include "run_calculator.h"
 #include "save_file.h"
 #include "solution_text.h"
@@ -70,7 +71,8 @@ HeirSelection heirsOf(const CaseDeath& death, const std::string& place) {
 }
 
 EstateAmounts amountsOf(const CaseFile& file) {
-    const EstateAmountsReading reading = readEstateAmounts(file.estate, file.debts, file.bequest);
+    const EstateAmountsReading reading =
+        readEstateAmounts(file.estate, file.debts, file.bequest, file.decimals);
     if (reading.amounts) return *reading.amounts;
     std::string key = "\"estate\"";
     if (reading.refused == AmountField::debts) key = "\"debts\"";
@@ -78,10 +80,22 @@ EstateAmounts amountsOf(const CaseFile& file) {
     refuse(key + ": " + std::string(reading.message));
 }
 
-ordered_json amount(const Fraction& value) { return {{"exact", value.text()}, {"rounded", value.rounded()}}; }
+// The settings given on the command line beside the case override the
+// file's. The command line's positions are settled in its own order already:
+// a switch after --school overrides the school, one before it is overridden.
+void overrideByTheCommandLine(CaseFile& file, const CalculatorRequest& request) {
+    const CalculatorRequest::Given& given = request.given;
+    if (given.decimals) file.decimals = request.amounts.decimals;
+    if (given.school) file.school = request.school;
+    if (given.school || given.grandfather) file.positions.grandfather = request.positions.grandfather;
+    if (given.school || given.sharedCase) file.positions.sharedCase = request.positions.sharedCase;
+    if (given.spouseReturn) file.positions.spouseReturn = request.positions.spouseReturn;
+}
 
-// The keys a case adds: the combined base, each death's step, the persons.
-void addChainKeys(ordered_json& report, const Chain& chain, const std::vector<ChainRow>& rows) {
+// The keys a case adds: the combined base, each death's step, the persons
+// with their money rounded and what each is paid.
+void addChainKeys(ordered_json& report, const Chain& chain, const std::vector<ChainRow>& rows,
+                  const ReportAmounts& amounts) {
     report["combined_base"] = chain.base;
     ordered_json deaths = ordered_json::array();
     for (std::size_t d = 0; d < chain.steps.size(); ++d) {
@@ -98,13 +112,19 @@ void addChainKeys(ordered_json& report, const Chain& chain, const std::vector<Ch
         deaths.push_back(std::move(death));
     }
     report["deaths"] = std::move(deaths);
+    const int d = amounts.settlement.decimals;
     ordered_json persons = ordered_json::array();
-    for (const ChainRow& row : rows)
-        persons.push_back({{"id", row.person->id},
-                           {"label", row.label},
-                           {"parts", row.parts},
-                           {"fraction", Fraction(row.parts, chain.base).text()},
-                           {"money", row.money ? ordered_json(*row.money) : ordered_json(nullptr)}});
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const ChainRow& row = rows[r];
+        const std::vector<std::int64_t>& paid = amounts.payments.rows[r];
+        persons.push_back(
+            {{"id", row.person->id},
+             {"label", row.label},
+             {"parts", row.parts},
+             {"fraction", Fraction(row.parts, chain.base).text()},
+             {"money", row.money ? jsonMoney(*row.money, d) : ordered_json(nullptr)},
+             {"paid", row.money && !paid.empty() ? jsonMoney(paid.front(), d) : ordered_json(nullptr)}});
+    }
     report["persons"] = std::move(persons);
     report["unassigned_parts"] = chain.unassigned;
 }
@@ -112,8 +132,14 @@ void addChainKeys(ordered_json& report, const Chain& chain, const std::vector<Ch
 // The same heirs and amounts as the calculator's own arguments.
 std::vector<std::string> plainArguments(const CalculatorRequest& request, const CaseFile& file) {
     std::vector<std::string> args = file.deaths.front().heirs;
-    args.insert(args.end(), {"--estate", file.estate, "--debts", file.debts, "--bequest", file.bequest});
+    args.insert(args.end(), {"--estate", file.estate, "--debts", file.debts, "--bequest", file.bequest,
+                             "--decimals", std::to_string(file.decimals)});
     if (file.bequestConsent) args.emplace_back("--bequest-consent");
+    const Positions& p = file.positions;
+    args.insert(args.end(),
+                {"--school", std::string(schoolKey(file.school)), "--grandfather",
+                 std::string(positionKey(p.grandfather)), "--shared-case",
+                 std::string(positionKey(p.sharedCase)), "--spouse-return", p.spouseReturn ? "yes" : "no"});
     if (request.json) args.emplace_back("--json");
     if (request.explain) args.emplace_back("--explain");
     if (request.exportPath) args.insert(args.end(), {"--export", *request.exportPath});
@@ -124,7 +150,8 @@ int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) 
     const std::string& path = *request.casePath;
     const auto read = readCaseFile(readWholeFile(path));
     if (const auto* refused = std::get_if<ArgumentError>(&read)) refuse(path + ": " + refused->message);
-    const CaseFile& file = std::get<CaseFile>(read);
+    CaseFile file = std::get<CaseFile>(read);
+    overrideByTheCommandLine(file, request);
 
     std::vector<HeirSelection> selections;
     for (std::size_t d = 0; d < file.deaths.size(); ++d)
@@ -137,11 +164,15 @@ int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) 
         }
     }();
 
-    // Each death's problem is worked out once, for the chain and its steps.
-    std::vector<Solution> solutions{calculate(selections.front(), std::nullopt).solution};
+    // Each death's problem is worked out once, for the chain and its steps,
+    // under the positions of the whole case.
+    const auto solved = [&](const HeirSelection& heirs) {
+        return calculate(heirs, std::nullopt, false, file.positions).solution;
+    };
+    std::vector<Solution> solutions{solved(selections.front())};
     Chain chain = startChain(solveProblem(solutions.back()));
     for (std::size_t d = 1; d < file.deaths.size(); ++d) {
-        solutions.push_back(calculate(selections[d], std::nullopt).solution);
+        solutions.push_back(solved(selections[d]));
         try {
             addDeath(chain, file.deaths[d].deceased, solveProblem(solutions.back()), file.deaths[d].same);
         } catch (const ChainError& error) {
@@ -150,6 +181,7 @@ int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) 
     }
     const Settlement settlement = settle(given, file.bequestConsent);
     const std::vector<ChainRow> rows = chainRows(chain, settlement);
+    const ReportAmounts amounts = chainAmounts(chain, settlement, rows);
 
     if (file.deaths.size() == 1) {
         // One death is a plain calculation.
@@ -160,7 +192,7 @@ int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) 
         if (status != kDone) return status;
         if (!request.json) return print(out, err, plainOut.str());
         ordered_json report = ordered_json::parse(plainOut.str());
-        addChainKeys(report, chain, rows);
+        addChainKeys(report, chain, rows, amounts);
         return print(out, err, report.dump(2) + "\n");
     }
 
@@ -168,26 +200,23 @@ int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) 
         if (const auto error = files::saveFile(*request.exportPath, chainReportText(rows, "\r\n")))
             refuse("cannot write " + inQuotes(*request.exportPath) + ": " + error.message(), kWriteFailed);
     }
-    const ReportAmounts amounts = chainAmounts(chain, settlement, rows);
     std::string text;
     if (request.json) {
         ordered_json report;
-        addChainKeys(report, chain, rows);
-        const Settlement& s = amounts.settlement;
-        report["amounts"] = {{"estate", amount(s.estate)},
-                             {"debts", amount(s.debts)},
-                             {"bequest_asked", amount(s.bequestAsked)},
-                             {"bequest_paid", amount(s.bequestPaid)},
-                             {"net", amount(s.net)},
-                             {"total", amount(amounts.total)},
-                             {"rounding", amount(amounts.rounding)},
-                             {"unassigned", amount(amounts.unassigned)}};
+        addChainKeys(report, chain, rows, amounts);
+        report["decimals"] = settlement.decimals;
+        report["amounts"] = jsonAmounts(amounts);
+        report["payments"] = jsonPayments(amounts.payments, settlement.decimals);
+        report["positions"] = jsonPositions(file.school, file.positions);
         text = report.dump(2) + "\n";
     } else {
         text = chainReportText(rows, "\n");
-        if (given != EstateAmounts{}) {
+        if (!given.noAmount()) {
             text += "\n";
             for (const AmountLine& line : amountLines(amounts)) text += line.text() + "\n";
+            const std::vector<std::string> payments = chainPaymentLines(amounts, rows);
+            if (!payments.empty()) text += "\n";
+            for (const std::string& line : payments) text += line + "\n";
         }
         if (request.explain) {
             text += "\n";

@@ -12,8 +12,8 @@ std::string ProblemHeir::name() const {
     return index > 0 ? std::string(key) + "#" + std::to_string(index) : std::string(key);
 }
 
-SolvedProblem solveProblem(const HeirSelection& heirs) {
-    return solveProblem(calculate(heirs, std::nullopt).solution);
+SolvedProblem solveProblem(const HeirSelection& heirs, const Positions& positions) {
+    return solveProblem(calculate(heirs, std::nullopt, false, positions).solution);
 }
 
 SolvedProblem solveProblem(const Solution& solution) {

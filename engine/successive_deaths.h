@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "heirs.h"
+#include "positions.h"
 #include "share_state.h"
 #include "solution.h"
 
@@ -53,8 +54,9 @@ struct SolvedProblem {
     Parts unassigned = 0;            // parts that go to no listed heir (to the distant kindred)
 };
 
-// The one place that asks the engine for a death's problem.
-SolvedProblem solveProblem(const HeirSelection& heirs);
+// The one place that asks the engine for a death's problem, under the
+// positions the whole case is divided by.
+SolvedProblem solveProblem(const HeirSelection& heirs, const Positions& positions = {});
 // The same from the problem's worked solution, made already.
 SolvedProblem solveProblem(const Solution& solution);
 

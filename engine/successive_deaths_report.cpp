@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "amount_texts.h"
+#include "money.h"
+#include "payments.h"
 #include "report.h"
 #include "solution_text.h"
 #include "solution_texts.h"
@@ -34,7 +36,7 @@ bool female(const ChainPerson& person) { return femaleKind(person.key); }
 // out first, or empty.
 std::string dividedLine(const Settlement& s) {
     const TakenFirst taken = takenFirst(s);
-    const std::string net = amountText(s.net);
+    const std::string net = amountText(s.net, s.decimals);
     if (taken.debts && taken.bequest) return fill(words::dividedAfterDebtsAndBequest, {net});
     if (taken.debts) return fill(words::dividedAfterDebts, {net});
     if (taken.bequest) return fill(words::dividedAfterBequest, {net});
@@ -76,7 +78,7 @@ std::string personLabel(const Chain& chain, const ChainPerson& person) {
 }
 
 std::array<std::string, 3> ChainRow::cells() const {
-    return {label, number(base) + "\\" + number(parts), money ? number(*money) : ""};
+    return {label, number(base) + "\\" + number(parts), money ? moneyText(*money, decimals) : ""};
 }
 
 std::vector<ChainRow> chainRows(const Chain& chain, const Settlement& settlement) {
@@ -85,14 +87,23 @@ std::vector<ChainRow> chainRows(const Chain& chain, const Settlement& settlement
     for (const ChainPerson* person : chain.holders()) {
         std::optional<std::int64_t> money;
         if (net) money = moneyOf(person->parts, *net, chain.base);
-        rows.push_back({person, personLabel(chain, *person), chain.base, person->parts, money});
+        rows.push_back(
+            {person, personLabel(chain, *person), chain.base, person->parts, money, settlement.decimals});
     }
     return rows;
 }
 
+std::vector<ReportRow> asReportRows(const std::vector<ChainRow>& rows) {
+    std::vector<ReportRow> out;
+    out.reserve(rows.size());
+    for (const ChainRow& row : rows)
+        out.push_back({row.label, 1, row.base, row.parts, row.money, row.decimals, row.person->key});
+    return out;
+}
+
 ReportAmounts chainAmounts(const Chain& chain, const Settlement& settlement,
                            const std::vector<ChainRow>& rows) {
-    ReportAmounts a{settlement, 0, 0, 0, {}};
+    ReportAmounts a{settlement, 0, 0, 0, payOut(settlement, asReportRows(rows))};
     if (!settlement.debtsCovered) return a;
     Fraction total;
     for (const ChainRow& row : rows)
@@ -101,6 +112,10 @@ ReportAmounts chainAmounts(const Chain& chain, const Settlement& settlement,
     a.unassigned = settlement.net * Fraction(chain.unassigned) / Fraction(chain.base);
     a.rounding = a.total + a.unassigned - settlement.net;
     return a;
+}
+
+std::vector<std::string> chainPaymentLines(const ReportAmounts& amounts, const std::vector<ChainRow>& rows) {
+    return paymentLines(amounts, asReportRows(rows));
 }
 
 std::string chainReportText(const std::vector<ChainRow>& rows, std::string_view lineEnd) {
@@ -149,7 +164,7 @@ std::vector<std::string> chainSolutionLines(const Chain& chain, const std::vecto
                 divides.empty()
                     ? (her ? words::moneyOfOneFeminine : words::moneyOfOneMasculine)
                     : (her ? words::moneyOfOneFeminineOfTheDivided : words::moneyOfOneMasculineOfTheDivided);
-            line += fill(money, {number(moneyOf(person->parts, *net, chain.base))});
+            line += fill(money, {moneyText(moneyOf(person->parts, *net, chain.base), settlement.decimals)});
         }
         out.push_back(std::move(line));
     }

@@ -8,6 +8,8 @@
 //   الابن (من ورثة الأخ لأم أو الأخت)    36\5                   500
 //
 // The dead hold no row; a person met in a later death is named as whose heir.
+// Each one's money is rounded by itself; what each is paid, so that the
+// payments add up to the estate, comes below the amounts where it differs.
 #pragma once
 
 #include <array>
@@ -17,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "report.h"
 #include "report_amounts.h"
 #include "settlement.h"
 #include "solution.h"
@@ -33,7 +36,8 @@ struct ChainRow {
     std::string label;                  // personLabel
     Parts base = 1;                     // the combined base
     Parts parts = 0;                    // his parts of it
-    std::optional<std::int64_t> money;  // none when the debts take all
+    std::optional<std::int64_t> money;  // in minor units, rounded by itself; none when the debts take all
+    int decimals = 0;                   // the currency's, for showing the money
 
     std::array<std::string, 3> cells() const;  // label, "base\parts", money or empty
 };
@@ -42,9 +46,22 @@ struct ChainRow {
 // the settlement's net.
 std::vector<ChainRow> chainRows(const Chain& chain, const Settlement& settlement);
 
-// The totals below the rows, as for a single death's report.
+// The rows as a single death's report rows of one person each, which the
+// payments and their lines are made of; they name the chain's rows' labels,
+// and live no longer than those rows.
+std::vector<ReportRow> asReportRows(const std::vector<ChainRow>& rows);
+
+// The totals below the rows, as for a single death's report, and the
+// payments: each living person and then the distant kindred are paid their
+// exact money rounded down, and the units left go to the largest remainders,
+// so that the payments add up to what the heirs divide (payments.h). The
+// payments' rows hold one payment each, in the order of the rows.
 ReportAmounts chainAmounts(const Chain& chain, const Settlement& settlement,
                            const std::vector<ChainRow>& rows);
+
+// What is paid out where the money column does not add up, in the words of
+// the single report's block (report_amounts.h); empty when it does.
+std::vector<std::string> chainPaymentLines(const ReportAmounts& amounts, const std::vector<ChainRow>& rows);
 
 // The heading line, then a line per row, as the single report's text is made.
 std::string chainReportText(const std::vector<ChainRow>& rows, std::string_view lineEnd = "\r\n");

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "run_in_process.h"
 #include "temp_folder.h"
@@ -71,7 +73,7 @@ TEST_F(Case, Json) {
     ASSERT_EQ(json["persons"].size(), 3u);
     EXPECT_EQ(json["persons"][0], nlohmann::json::parse(
                                       R"({"id": "1:om", "label": "الأم", "parts": 13, "fraction": "13/36",
-                                          "money": 1300})"));
+                                          "money": 1300, "paid": 1300})"));
     EXPECT_EQ(json["persons"][2]["id"], "2:ibn");
     EXPECT_EQ(json["amounts"]["net"]["exact"], "3600");
 }
@@ -140,7 +142,21 @@ TEST_F(Case, Refusals) {
         {"{\"deaths\": [", "not a JSON case: "},
         {"[1]", "not a case: expected an object with \"deaths\""},
         {R"({"estate": "1"})", "no \"deaths\""},
-        {R"({"deaths": [{"heirs": ["zawj"]}], "school": "hanafi"})", "unknown key \"school\""},
+        {R"({"deaths": [{"heirs": ["zawj"]}], "schools": "hanafi"})", "unknown key \"schools\""},
+        {R"({"deaths": [{"heirs": ["zawj"]}], "school": "sunni"})",
+         "\"school\": \"sunni\": expected notes, hanafi, maliki, shafii or hanbali"},
+        {R"({"deaths": [{"heirs": ["zawj"]}], "grandfather": "yes"})",
+         "\"grandfather\": \"yes\": expected excludes or shares"},
+        {R"({"deaths": [{"heirs": ["zawj"]}], "shared_case": 1})", "\"shared_case\": expected a text"},
+        {R"({"deaths": [{"heirs": ["zawj"]}], "spouse_return": "maybe"})",
+         "\"spouse_return\": \"maybe\": expected no or yes"},
+        {R"({"deaths": [{"heirs": ["zawj"]}], "decimals": 1})",
+         "\"decimals\": 1: a currency has 0, 2 or 3 decimals"},
+        {R"({"estate": "10.5", "deaths": [{"heirs": ["zawj"]}], "decimals": 0})", "\"estate\": "},
+        {R"({"deaths": [{"heirs": ["om", "akh3", "am1"]}, {"deceased": "1:akh3", "heirs": ["ibn"], "debts": "5"}]})",
+         "death 2: \"debts\" belongs to the whole case: only the first estate's amounts are divided"},
+        {R"({"deaths": [{"heirs": ["om", "akh3", "am1"]}, {"deceased": "1:akh3", "heirs": ["ibn"], "school": "maliki"}]})",
+         "death 2: \"school\" belongs to the whole case, and every death is divided by it"},
         {R"({"estate": "x", "deaths": [{"heirs": ["zawj"]}]})", "\"estate\": "},
         {R"({"deaths": [{"heirs": ["zawj", "--estate", "5"]}]})",
          "death 1, \"heirs\": \"--estate\" is not an heir (only heir keys and --count)"},
@@ -186,6 +202,9 @@ TEST_F(Case, Refusals) {
     EXPECT_EQ(beside.err,
               "qismator-calc: --case: the heirs come from the case file, and cannot be given beside it\n");
     EXPECT_EQ(run({"--case", "x.qismat", "--estate", "5"}).status, 2);
+    EXPECT_EQ(run({"--case", "x.qismat", "--compare"}).err,
+              "qismator-calc: --case: the schools are compared for one death, and --compare cannot be given "
+              "beside it\n");
     EXPECT_EQ(run({"--case", "x.qismat", "--case", "y.qismat"}).err,
               "qismator-calc: --case is given twice\n");
 }
@@ -199,6 +218,175 @@ TEST_F(Case, ExportSavesTheCombinedReport) {
               "*  |  الأم  |  36\\13  |  1300\r\n"
               "*  |  العم الشقيق وإلا فالعم لأب  |  36\\18  |  1800\r\n"
               "*  |  الابن (من ورثة الأخ لأم أو الأخت)  |  36\\5  |  500\r\n");
+}
+
+// A case file names the father "ab" whatever his share: beside a son he is
+// the holder of a sixth, as "ab2" on the command line, which keeps its own
+// keys and refusals. The issue's sample: the wife dies leaving her father
+// and the same children.
+TEST_F(Case, TheFatherBesideASonIsReadByHisShare) {
+    const Outcome sample = runCase(R"({"estate": "4800", "deaths": [
+        {"heirs": ["zawja", "ibn=2", "bint"]},
+        {"deceased": "1:zawja", "heirs": ["ab", "ibn=2", "bint"],
+         "same": {"ibn#1": "1:ibn#1", "ibn#2": "1:ibn#2", "bint": "1:bint"}}]})");
+    EXPECT_EQ(sample.status, 0) << sample.err;
+    EXPECT_NE(sample.out.find("*  |  الابن 1  |  240\\94  |  1880\n"
+                              "*  |  الابن 2  |  240\\94  |  1880\n"
+                              "*  |  البنت  |  240\\47  |  940\n"
+                              "*  |  الأب (من ورثة الزوجة)  |  240\\5  |  100\n"),
+              std::string::npos)
+        << sample.out;
+    EXPECT_EQ(run({"ab", "ibn=2", "bint"}).status, 2);
+
+    // One death in a file against the command line's own keys.
+    const struct {
+        const char* heirs;  // in the file, as JSON
+        std::vector<std::string_view> plain;
+    } cases[] = {
+        {R"(["ab", "ibn=2", "bint"])", {"ab2", "ibn=2", "bint"}},
+        {R"(["ibnibn", "ab", "om"])", {"ibnibn", "ab2", "om"}},
+        {R"(["jad", "ibn", "om"])", {"jad2", "ibn", "om"}},
+        {R"(["ab", "jad", "om"])", {"ab2", "jad", "om"}},
+        {R"(["ab", "akh1=2", "zawja"])", {"ab2", "akh1=2", "zawja"}},
+        {R"(["ab", "bint"])", {"ab", "bint"}},
+        {R"(["ab2", "ibn"])", {"ab2", "ibn"}},
+    };
+    for (const auto& c : cases) {
+        const Outcome r =
+            runCase(std::string(R"({"estate": "1200", "deaths": [{"heirs": )") + c.heirs + "}]}");
+        std::vector<std::string_view> plain = c.plain;
+        plain.insert(plain.end(), {"--estate", "1200"});
+        EXPECT_EQ(r.status, 0) << c.heirs << r.err;
+        EXPECT_EQ(r.out, run(plain).out) << c.heirs;
+    }
+}
+
+// Each person is paid his exact money rounded down, and the units left go
+// to the largest remainders: the three deaths with 100 give 51.39, 19.44 and
+// 29.17, rounded 51, 19, 29 (99); the unit goes to the uncle.
+TEST_F(Case, PaymentsAddUpToTheEstate) {
+    const std::string chain = R"({"estate": "100", "deaths": [
+        {"heirs": ["zawja", "ibn", "bint"]},
+        {"deceased": "1:ibn", "heirs": ["om", "okht1", "am1"], "same": {"om": "1:zawja", "okht1": "1:bint"}},
+        {"deceased": "1:bint", "heirs": ["zawj", "om", "am1"], "same": {"om": "1:zawja", "am1": "2:am1"}}]})";
+    const Outcome text = runCase(chain);
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("مجموع ما يأخذه الورثة: 99\n"
+                            "فرق التقريب: -1\n"
+                            "\n"
+                            "ما يدفع فعلا، إذ المبالغ في الجدول مقربة:\n"
+                            "العم الشقيق وإلا فالعم لأب (من ورثة الابن): 20\n"
+                            "ولمن سواهم ما ذكر أعلاه\n"
+                            "مجموع ما يدفع، وهو الباقي للورثة تماما: 100\n"),
+              std::string::npos)
+        << text.out;
+
+    const auto json = nlohmann::json::parse(runCase(chain, {"--json"}).out);
+    std::vector<int> paid, money;
+    for (const auto& person : json["persons"]) {
+        paid.push_back(person["paid"]);
+        money.push_back(person["money"]);
+    }
+    EXPECT_EQ(paid, (std::vector<int>{51, 20, 29}));
+    EXPECT_EQ(money, (std::vector<int>{51, 19, 29}));
+    EXPECT_EQ(json["payments"],
+              nlohmann::json::parse(R"({"debts": 0, "bequest": 0, "heirs": 100, "unassigned": 0})"));
+
+    // With the debts above the estate nobody is paid.
+    const auto nothing = nlohmann::json::parse(
+        runCase(R"({"estate": "100", "debts": "200", "deaths": [{"heirs": ["om", "akh3", "am1"]},
+                    {"deceased": "1:akh3", "heirs": ["ibn"]}]})",
+                {"--json"})
+            .out);
+    EXPECT_EQ(nothing["persons"][0]["paid"], nullptr);
+    EXPECT_EQ(nothing["payments"]["debts"], 100);
+}
+
+// The file's decimals and positions, and the command line's beside --case,
+// which override them. A woman leaves her husband, her grandfather and a full
+// brother; the husband dies leaving a son. Where the grandfather excludes the
+// brother, base 2: grandfather 1, son 1; where he shares with him, base 4:
+// grandfather 1, brother 1, son 2.
+TEST_F(Case, SettingsOfTheFileAndOfTheCommandLine) {
+    const std::string deaths = R"("deaths": [{"heirs": ["zawj", "jad", "akh1"]},
+                                            {"deceased": "1:zawj", "heirs": ["ibn"]}])";
+    const char* excludes = "2: 1:jad=1 2:ibn=1";
+    const char* shares = "4: 1:jad=1 1:akh1=1 2:ibn=2";
+    const struct {
+        const char* settings;  // the file's, before "deaths"
+        std::vector<std::string_view> options;
+        const char* parts;
+        const char* school;
+    } cases[] = {
+        {"", {}, excludes, "notes"},
+        {R"("school": "maliki",)", {}, shares, "maliki"},
+        {R"("grandfather": "shares", "school": "hanafi",)", {}, shares, "hanafi"},
+        {R"("school": "maliki",)", {"--school", "hanafi"}, excludes, "hanafi"},
+        {R"("school": "maliki",)", {"--grandfather", "excludes"}, excludes, "maliki"},
+        {R"("grandfather": "shares",)", {"--school", "notes"}, excludes, "notes"},
+        {R"("school": "hanafi",)", {"--grandfather", "shares", "--school", "shafii"}, shares, "shafii"},
+        {R"("school": "maliki",)", {"--school", "hanafi", "--grandfather", "shares"}, shares, "hanafi"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> options = c.options;
+        options.push_back("--json");
+        const Outcome r = runCase(std::string("{") + c.settings + deaths + "}", options);
+        ASSERT_EQ(r.status, 0) << c.settings << r.err;
+        const auto json = nlohmann::json::parse(r.out);
+        std::string parts = std::to_string(json["combined_base"].get<int>()) + ":";
+        for (const auto& person : json["persons"])
+            parts += " " + person["id"].get<std::string>() + "=" + std::to_string(person["parts"].get<int>());
+        EXPECT_EQ(parts, c.parts) << c.settings;
+        EXPECT_EQ(json["positions"]["school"], c.school) << c.settings;
+    }
+
+    // The return to a spouse: the brother dies leaving only a wife, who
+    // takes his whole share with it, a quarter of it without.
+    const std::string wife =
+        R"("deaths": [{"heirs": ["zawj", "akh1"]}, {"deceased": "1:akh1", "heirs": ["zawja"]}]})";
+    for (const auto& [file, option, base] : {std::tuple{R"({"spouse_return": "yes",)", "", 2},
+                                             {R"({"spouse_return": true,)", "", 2},
+                                             {R"({"spouse_return": "yes",)", "no", 8},
+                                             {"{", "yes", 2},
+                                             {"{", "", 8}}) {
+        std::vector<std::string_view> options{"--json"};
+        if (*option) options.insert(options.end(), {"--spouse-return", option});
+        const Outcome r = runCase(file + wife, options);
+        ASSERT_EQ(r.status, 0) << file << r.err;
+        EXPECT_EQ(nlohmann::json::parse(r.out)["combined_base"], base) << file << option;
+    }
+
+    // The decimals: the file's read its amounts, and the command line's override them.
+    const std::string halalas =
+        R"({"estate": "100.50", "decimals": 2, "deaths": [{"heirs": ["om", "akh3", "am1"]},
+            {"deceased": "1:akh3", "heirs": ["om", "ibn"], "same": {"om": "1:om"}}]})";
+    const Outcome two = runCase(halalas);
+    EXPECT_EQ(two.status, 0) << two.err;
+    EXPECT_NE(two.out.find("*  |  الأم  |  36\\13  |  36.29\n"), std::string::npos) << two.out;
+    EXPECT_EQ(nlohmann::json::parse(runCase(halalas, {"--json"}).out)["persons"][0]["paid"], "36.29");
+    EXPECT_NE(runCase(halalas, {"--decimals", "3"}).out.find("36.292"), std::string::npos);
+    const Outcome whole = runCase(halalas, {"--decimals", "0"});
+    EXPECT_EQ(whole.status, 2);
+    EXPECT_TRUE(whole.err.starts_with("qismator-calc: " + path_ + ": \"estate\": ")) << whole.err;
+}
+
+// One death with settings is the plain calculation with the same options.
+TEST_F(Case, OneDeathWithSettingsIsThePlainCalculation) {
+    const Outcome r = runCase(
+        R"({"estate": "1000.50", "decimals": 2, "school": "maliki", "deaths": [{"heirs": ["zawj", "jad", "akh1=2"]}]})",
+        {"--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto json = nlohmann::json::parse(r.out);
+    // Each person is paid as the rows pay him.
+    std::vector<nlohmann::json> rowsPaid, personsPaid;
+    for (const auto& row : json["rows"])
+        for (const auto& paid : row["paid"]) rowsPaid.push_back(paid);
+    for (const auto& person : json["persons"]) personsPaid.push_back(person["paid"]);
+    EXPECT_EQ(personsPaid, rowsPaid);
+    for (const char* key : {"combined_base", "deaths", "persons", "unassigned_parts"}) json.erase(key);
+    EXPECT_EQ(json, nlohmann::json::parse(run({"zawj", "jad", "akh1=2", "--estate", "1000.50", "--decimals",
+                                               "2", "--school", "maliki", "--json"})
+                                              .out));
 }
 
 }  // namespace

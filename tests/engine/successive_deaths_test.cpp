@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "calcule.h"
 #include "case_text.h"
+#include "payments.h"
+#include "positions.h"
 #include "report_order.h"
 #include "settlement.h"
 #include "solution.h"
@@ -228,11 +232,18 @@ private:
     std::mt19937 rng_{20261217u};
 };
 
+// Over random chains under random positions, the parts add up to the
+// combined base; and with random amounts and decimals the payments add up to
+// the estate, each payment being the person's exact money rounded down or up
+// by one unit, and the units rounded up going to the largest remainders.
 TEST(SuccessiveDeaths, RandomChainsAddUpToTheCombinedBaseAndTheEstate) {
     Draw draw;
     int chains = 0;
     for (int i = 0; i < 3000; ++i) {
-        Chain chain = startChain(solveProblem(draw.selection()));
+        Positions positions = positionsOf(kSchools[draw.below(kSchools.size())]);
+        positions.spouseReturn = draw.below(2) == 0;
+        const auto solved = [&](const HeirSelection& h) { return solveProblem(h, positions); };
+        Chain chain = startChain(solved(draw.selection()));
         try {
             for (int d = 1 + static_cast<int>(draw.below(4)); d > 0; --d) {
                 const std::vector<const ChainPerson*> living = chain.holders();
@@ -242,7 +253,7 @@ TEST(SuccessiveDeaths, RandomChainsAddUpToTheCombinedBaseAndTheEstate) {
                 // A woman leaves no wife, a man no husband.
                 HeirSelection h = draw.selection();
                 if (dying.key != "akh3") (femaleKind(dying.key) ? h.zawja : h.zawj) = false;
-                const SolvedProblem problem = solveProblem(h);
+                const SolvedProblem problem = solved(h);
                 Same same;
                 std::vector<const ChainPerson*> free;
                 for (const ChainPerson& p : chain.persons)
@@ -267,14 +278,41 @@ TEST(SuccessiveDeaths, RandomChainsAddUpToTheCombinedBaseAndTheEstate) {
         for (const ChainPerson* p : chain.holders()) sum += p->parts;
         ASSERT_EQ(sum, chain.base) << "chain " << i;
 
-        const Settlement settlement =
-            settle({1000 + static_cast<std::int64_t>(draw.below(100000)), 0, 0}, false);
+        const int decimals = std::array{0, 2, 3}[draw.below(3)];
+        const std::int64_t estate = 1 + static_cast<std::int64_t>(draw.below(100'000'000));
+        const std::int64_t debts = draw.below(4) == 0 ? static_cast<std::int64_t>(draw.below(1000)) : 0;
+        const std::int64_t bequest = draw.below(4) == 0 ? static_cast<std::int64_t>(draw.below(estate)) : 0;
+        const Settlement settlement = settle({estate, debts, bequest, decimals}, draw.below(2) == 0);
         const std::vector<ChainRow> rows = chainRows(chain, settlement);
-        Fraction exact = settlement.net * Fraction(chain.unassigned) / Fraction(chain.base);
-        for (const ChainRow& row : rows)
-            exact = exact + settlement.net * Fraction(row.parts) / Fraction(chain.base);
-        ASSERT_EQ(exact, settlement.net) << "chain " << i;
         const ReportAmounts amounts = chainAmounts(chain, settlement, rows);
+        const Payments& paid = amounts.payments;
+        ASSERT_EQ(paid.debts + paid.bequest + paid.heirs + paid.unassigned, estate) << "chain " << i;
+        ASSERT_EQ(paid.rows.size(), rows.size());
+        if (!settlement.debtsCovered) continue;
+
+        // Every payee's exact money, in units: each person, then the distant kindred.
+        std::vector<std::pair<Fraction, std::int64_t>> payees;
+        std::int64_t toPersons = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            ASSERT_EQ(paid.rows[r].size(), 1u);
+            payees.emplace_back(Fraction(settlement.net) * Fraction(rows[r].parts) / Fraction(chain.base),
+                                paid.rows[r].front());
+            toPersons += paid.rows[r].front();
+        }
+        payees.emplace_back(Fraction(settlement.net) * Fraction(chain.unassigned) / Fraction(chain.base),
+                            paid.unassigned);
+        ASSERT_EQ(toPersons, paid.heirs) << "chain " << i;
+        ASSERT_EQ(toPersons + paid.unassigned, settlement.net) << "chain " << i;
+        Fraction smallestUp(2), largestDown(-1);
+        for (const auto& [exact, payment] : payees) {
+            const Fraction left = exact - Fraction(payment);
+            ASSERT_TRUE(Fraction(-1) < left && left < Fraction(1)) << "chain " << i;
+            const Fraction remainder = left < Fraction(0) ? left + Fraction(1) : left;
+            if (left < Fraction(0)) smallestUp = std::min(smallestUp, remainder);
+            if (left > Fraction(0)) largestDown = std::max(largestDown, remainder);
+        }
+        ASSERT_TRUE(largestDown <= smallestUp) << "chain " << i;
+
         // Each person's money is rounded by itself: off by half a unit at most each.
         const Fraction most(static_cast<std::int64_t>(rows.size()));
         ASSERT_TRUE(amounts.rounding * Fraction(2) <= most && amounts.rounding * Fraction(-2) <= most);
