@@ -161,11 +161,12 @@ void TFm::showPositions() {
 
 // The brothers and sisters beside the grandfather: when he excludes them,
 // those ticked are cleared and their boxes disabled, as choosing him would
-// do now; when he shares with them, the boxes that he alone kept disabled
-// are enabled again, so that they can be given beside him.
+// do now; when he shares with them, the sisters' boxes that no heir chosen
+// now excludes are enabled again (the grandfather's, or the full brother's
+// that kept the paternal sister out), so that they can be given beside him.
 void TFm::applyGrandfatherPosition() {
-    if (!jad->isChecked() && !jad2->isChecked()) return;
     if (positions_.grandfather == GrandfatherPosition::excludes) {
+        if (!jad->isChecked() && !jad2->isChecked()) return;
         if (jad2->isChecked())
             jad2Change();
         else

@@ -208,11 +208,13 @@ private slots:
 
     // The brother chosen first, then the grandfather in his fixed-share box:
     // both stay; the full brother leaves the paternal sister's box enabled,
-    // since beside the grandfather she is counted against him.
+    // since beside the grandfather she is counted against him (her box,
+    // disabled by the brother before, is enabled when he shares).
     void theBrotherThenTheGrandfather() {
-        choose("grandfather_shares");
         clickOn(home->Fm->zawj);
         clickOn(home->Fm->akh1);
+        QVERIFY(!home->Fm->okht2->isEnabled());
+        choose("grandfather_shares");
         QVERIFY(home->Fm->okht2->isEnabled());
         clickOn(home->Fm->jad2);
         QVERIFY(home->Fm->akh1->isChecked() && home->Fm->jad2->isChecked() && !home->Fm->jad->isChecked());
