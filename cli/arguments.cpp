@@ -187,11 +187,12 @@ private:
         }
 
         if (info->column == HeirColumn::residuary) {
-            // The grandfather and one kind of brothers may be given together;
-            // whether he shares with them is known once every option is read.
-            if (residuary_ && !brotherBesideGrandfather_ && grandfatherAndBrother(residuary_->key, key))
-                brotherBesideGrandfather_ = std::string(arg);
-            else if (residuary_)
+            // The grandfather and the full or paternal brothers, or both, may
+            // be given together; whether he shares with them is known once
+            // every option is read.
+            if (residuary_ && besideTheGrandfather(residuary_->key) && besideTheGrandfather(key)) {
+                if (!brotherBesideGrandfather_) brotherBesideGrandfather_ = std::string(arg);
+            } else if (residuary_)
                 refuse(quoted(arg) + ": only one male residuary may be given, and " +
                        quoted(residuary_->key) + " is given already");
             else
@@ -240,15 +241,19 @@ private:
         given.spouseReturn = optionsGiven_.contains("--spouse-return");
     }
 
-    static bool grandfatherAndBrother(std::string_view first, std::string_view second) {
-        const auto brother = [](std::string_view k) { return k == "akh1" || k == "akh2"; };
-        return (first == "jad" && brother(second)) || (brother(first) && second == "jad");
+    static bool besideTheGrandfather(std::string_view key) {
+        return key == "jad" || key == "akh1" || key == "akh2";
     }
 
     // One male residuary is on, null1 when none is named, or the grandfather
     // with the brothers he shares with; one generation of the son's sons is
     // on, the sons' sons unless the other is named.
     void settleExactlyOneRules() {
+        // Full and paternal brothers without the grandfather are two male
+        // residuaries; the full ones exclude the others.
+        if (brotherBesideGrandfather_ && !keysGiven_.contains("jad"))
+            refuse(quoted(*brotherBesideGrandfather_) + ": only one male residuary may be given, and " +
+                   quoted(residuary_->key) + " is given already");
         if (brotherBesideGrandfather_ && request_.positions.grandfather != GrandfatherPosition::shares)
             refuse(quoted(*brotherBesideGrandfather_) + ": only one male residuary may be given, and " +
                    quoted(residuary_->key) +

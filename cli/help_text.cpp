@@ -61,7 +61,7 @@ divide the rest.
   --grandfather excludes|shares
                   the grandfather beside brothers and sisters excludes them,
                   or shares with them by Zayd's method (then jad may be given
-                  beside akh1 or akh2)
+                  beside akh1, akh2 or both)
   --shared-case separate|shares
                   in the shared case the full brothers get nothing, or share
                   the maternal siblings' third

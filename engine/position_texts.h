@@ -23,4 +23,24 @@ inline constexpr std::string_view comparisonTitle = "مقارنة المذاهب
 inline constexpr std::string_view heirHeading = "الوارث";
 inline constexpr std::string_view differsMark = "*";
 
+// Each position in a few words: the window's menu, the line that says which
+// positions are in force, and the printed page.
+constexpr std::string_view positionName(GrandfatherPosition position) {
+    return position == GrandfatherPosition::shares ? "الجد يقاسم الإخوة" : "الجد يحجب الإخوة";
+}
+constexpr std::string_view positionName(SharedCasePosition position) {
+    return position == SharedCasePosition::shares ? "التشريك في المسألة المشركة"
+                                                  : "لا تشريك في المسألة المشركة";
+}
+constexpr std::string_view spouseReturnName(bool spouseReturn) {
+    return spouseReturn ? "الرد على أحد الزوجين إذا انفرد" : "لا رد على الزوجين";
+}
+
+// The menu of the schools and the positions, and the main window's line;
+// positions that are no school's preset are "custom", and the line then
+// lists them.
+inline constexpr std::string_view menuTitle = "المذهب";
+inline constexpr std::string_view inForce = "الأقوال المتبعة: ";
+inline constexpr std::string_view custom = "مخصصة";
+
 }  // namespace qismator::position_texts

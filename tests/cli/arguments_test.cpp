@@ -144,6 +144,13 @@ TEST(Arguments, TheSchoolAndThePositions) {
     EXPECT_TRUE(r.heirs.jad && r.heirs.akh1 && !r.heirs.null1);
     EXPECT_EQ(r.heirs.nakh1, 2);
     EXPECT_TRUE(r.compare);
+    // Full and paternal brothers beside him, in any order.
+    for (const auto& args :
+         {std::vector<std::string_view>{"jad", "akh1", "akh2", "--grandfather", "shares"},
+          std::vector<std::string_view>{"akh2", "akh1", "jad", "--grandfather", "shares"}}) {
+        const CalculatorRequest both = accepted(args);
+        EXPECT_TRUE(both.heirs.jad && both.heirs.akh1 && both.heirs.akh2 && !both.heirs.null1);
+    }
 }
 
 TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
@@ -221,7 +228,8 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"--compare=all"}, {"\"--compare=all\"", "no value"}},
         {{"jad", "akh1=2"}, {"\"akh1=2\"", "\"jad\"", "--grandfather shares"}},
         {{"jad", "akh1", "--school", "hanafi"}, {"\"akh1\"", "--grandfather shares"}},
-        {{"jad", "akh1", "akh2", "--grandfather", "shares"}, {"\"akh2\"", "one male residuary"}},
+        {{"akh1", "akh2", "--grandfather", "shares"}, {"\"akh2\"", "one male residuary", "\"akh1\""}},
+        {{"jad", "akh1", "akh2"}, {"\"akh1\"", "--grandfather shares"}},
         {{"jad", "ibnakh1", "--grandfather", "shares"}, {"\"ibnakh1\"", "one male residuary"}},
     };
     // clang-format on

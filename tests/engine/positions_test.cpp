@@ -89,6 +89,44 @@ TEST(Positions, TheGrandfatherSharesWithTheSiblingsByZaydsMethod) {
     // clang-format on
 }
 
+// Full and paternal brothers both beside the grandfather, two residuaries
+// at once as the calculator gives them (the text above, like the window's
+// radio buttons, keeps one): the paternal ones are counted against him, then
+// give their part to the full ones (المعادّة).
+TEST(Positions, FullAndPaternalBrothersBesideTheGrandfather) {
+    const auto withPaternalBrothers = [](const char* text, int count) {
+        HeirSelection h = testing::heirs(text);
+        h.akh2 = true;
+        h.nakh2 = count;
+        return h;
+    };
+    struct Family {
+        const char* name;
+        HeirSelection heirs;
+        Parts base;
+        std::map<std::string, std::string> fractions;
+    };
+    // clang-format off
+    const Family families[] = {
+        {"grandfather, full brother, paternal brother: a third, as sharing among three gives",
+         withPaternalBrothers("jad2 akh1", 1), 3, {{"jad", "1/3"}, {"akh1", "2/3"}, {"akh2", "0"}}},
+        {"mother, grandfather, full and paternal brother: the best of three is 5/18",
+         withPaternalBrothers("om jad2 akh1", 1), 18,
+         {{"om", "1/6"}, {"jad", "5/18"}, {"akh1", "5/9"}, {"akh2", "0"}}},
+        {"grandfather, full brother, two paternal brothers: a third of the whole beats sharing",
+         withPaternalBrothers("jad2 akh1", 2), 3, {{"jad", "1/3"}, {"akh1", "2/3"}, {"akh2", "0"}}},
+    };
+    // clang-format on
+    for (const Family& f : families) {
+        SCOPED_TRACE(f.name);
+        const ShareState state = calcule(f.heirs, kShares);
+        EXPECT_EQ(state.base, f.base);
+        EXPECT_EQ(fractionsOf(state, f.heirs), f.fractions);
+        const ShareState excluded = calcule(f.heirs, kExcludes);
+        EXPECT_EQ(fractionsOf(excluded, f.heirs).at("akh1"), "0") << "excluded by the grandfather by default";
+    }
+}
+
 TEST(Positions, TheGrandfatherExcludesTheSiblingsByDefault) {
     // clang-format off
     expectCases(kExcludes, {

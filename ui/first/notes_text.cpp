@@ -1,5 +1,7 @@
 #include "notes_text.h"
 
+#include "position_texts.h"
+
 // Held in the program itself, so that showing the notes reads no file.
 const char* const kNotesText =
     "بسم الله الرحمن الرحيم\n"
@@ -42,3 +44,58 @@ const char* const kNotesText =
     "وصحبه أجمعين.\n"
     "\n"
     "\n";
+
+namespace {
+
+// The positions in the text above, and what takes their place.
+const char* const kGrandfatherExcludes = "يحجب الجد الإخوة كما يحجبهم الأب، فلا يرثون معه شيئا.";
+const char* const kGrandfatherShares =
+    "يقاسم الجد الإخوة الأشقاء أو لأب على قول زيد بن ثابت رضي الله عنه: فإن لم يكن معهم صاحب فرض أخذ الأحظ "
+    "له من المقاسمة وثلث المال، وإن كان معهم صاحب فرض أخذ الأحظ له من المقاسمة وثلث الباقي وسدس المال، ولا "
+    "ينقص عن السدس. ويعد الأشقاء الإخوة لأب على الجد ثم يأخذون ما صار لهم (المعادة)، وفي الأكدرية يفرض للجد "
+    "السدس وللأخت النصف ثم يقتسمان نصيبيهما للذكر مثل حظ الأنثيين.";
+const char* const kSharedCaseSeparate =
+    "لا يشارك الإخوة الأشقاء الإخوة لأم في ثلثهم إذا استغرقت الفروض التركة فلم يبق لهم شيء.";
+const char* const kSharedCaseShares =
+    "يشارك الإخوة الأشقاء الإخوة لأم في ثلثهم إذا استغرقت الفروض التركة فلم يبق لهم شيء، فيقسم الثلث بينهم "
+    "جميعا بالتساوي، الذكر منهم كالأنثى.";
+const char* const kNoSpouseReturn =
+    "يرد ما بقي من التركة على أصحاب الفروض غير الزوجين، فإن لم يوجد صاحب فرض صرفت التركة إلى ذوي الأرحام، "
+    "ولا يرد على أحد الزوجين شيء.";
+const char* const kSpouseReturn =
+    "يرد ما بقي من التركة على أصحاب الفروض غير الزوجين، فإن لم يكن للميت وارث غير أحد الزوجين رد عليه ما بقي "
+    "بعد فرضه، ولا تصرف التركة معه إلى ذوي الأرحام.";
+
+// Said after the introduction when the positions are not the program's own.
+const char* const kSchoolChosen =
+    "وقد اختير من قائمة «المذهب» أن تقسم المسائل على أقوال المذهب %1، فالقول المتبع فيما يلي من المسائل "
+    "المختلف فيها هو قوله.";
+const char* const kOwnChoice =
+    "وقد اختيرت من قائمة «المذهب» أقوال غير ما اختاره البرنامج، فالقول المتبع فيما يلي من المسائل المختلف "
+    "فيها هو المذكور في موضعه.";
+const char* const kBeforeThePositions = "وهذه أهم المسائل التي اختلف فيها أهل العلم";
+
+void replaceLine(std::string& text, const std::string& line, const std::string& by) {
+    const auto at = text.find(line);
+    if (at != std::string::npos) text.replace(at, line.size(), by);
+}
+
+}  // namespace
+
+std::string notesText(qismator::School school, const qismator::Positions& positions) {
+    std::string text = kNotesText;
+    if (school == qismator::School::notes && positions == qismator::Positions{}) return text;
+
+    std::string chosen = kOwnChoice;
+    if (positions == qismator::positionsOf(school)) {
+        chosen = kSchoolChosen;
+        replaceLine(chosen, "%1", std::string(qismator::position_texts::schoolName(school)));
+    }
+    text.insert(text.find(kBeforeThePositions), chosen + "\n");
+    if (positions.grandfather == qismator::GrandfatherPosition::shares)
+        replaceLine(text, kGrandfatherExcludes, kGrandfatherShares);
+    if (positions.sharedCase == qismator::SharedCasePosition::shares)
+        replaceLine(text, kSharedCaseSeparate, kSharedCaseShares);
+    if (positions.spouseReturn) replaceLine(text, kNoSpouseReturn, kSpouseReturn);
+    return text;
+}

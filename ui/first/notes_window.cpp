@@ -33,4 +33,8 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
     BitBtn1->setGeometry(16, 648, 112, 36);
 }
 
+void TForm1::setPositions(qismator::School school, const qismator::Positions& positions) {
+    Memo1->setPlainText(QString::fromStdString(notesText(school, positions)));
+}
+
 void TForm1::showModal() { toolkit::showModal(this); }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "positions.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -13,7 +15,11 @@ class TForm1 : public QDialog {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // Returns when the user closes the window; every showing shows the same text.
+    // The notes under these positions of law (the program's own at first).
+    void setPositions(qismator::School school, const qismator::Positions& positions);
+
+    // Returns when the user closes the window; every showing under the same
+    // positions shows the same text.
     void showModal();
 
 private:

@@ -7,6 +7,7 @@
 #include "amounts.h"
 #include "application.h"
 #include "calculation.h"
+#include "compare_schools.h"
 #include "fbintibn.h"
 #include "fibnibn.h"
 #include "home.h"
@@ -52,10 +53,25 @@ void TFm::BitBtn1Click() {
     }
     ReportContents report;
     try {
-        report = reportContents(qismator::calculate(heirs, amounts, consent));
+        const qismator::Calculation calculation = qismator::calculate(heirs, amounts, consent, positions_);
+        report = reportContents(calculation);
+        report.school = school_;
+        report.positions = positions_;
+        // The schools side by side give their money where the report does.
+        if (calculation.anyAmount()) {
+            report.moneyToDivide = calculation.settlement().moneyToDivide();
+            report.decimals = calculation.settlement().decimals;
+        }
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kTooLargeMessage);
         return;
+    }
+    // The schools side by side; a school under which the numbers would not
+    // fit leaves the comparison out, not the report.
+    try {
+        report.comparison = qismator::compareSchools(heirs, positions_.spouseReturn);
+    } catch (const qismator::TooLargeError&) {
+        report.comparison.clear();
     }
     Fraport->setReport(report);
     Fraport->showModal();
@@ -109,6 +125,10 @@ void TFm::restartClick() {
             QStringLiteral("تعذر تشغيل البرنامج %1: %2").arg(toolkit::leftToRight(kOwnCommand), reason));
 }
 
-void TFm::Button1Click() { Form1->showModal(); }
+// The notes state the positions in force.
+void TFm::Button1Click() {
+    Form1->setPositions(school_, positions_);
+    Form1->showModal();
+}
 
 void TFm::MenuItem2Click() { Form4->showModal(); }

@@ -60,6 +60,7 @@ TFm::TFm(const WindowMakers& windows, QWidget* parent)
     createResiduaryColumn();
     createFixedShareColumn();
     createAmountsAndCommands();
+    createPositionsMenu();
     setKeyboardOrder();
     connectHandlers();
 
@@ -354,9 +355,16 @@ std::vector<QAbstractButton*> TFm::siblingBoxesExcludedBy(qismator::HeirKind by)
     using qismator::HeirKind;
     const std::pair<QAbstractButton*, HeirKind> boxes[] = {
         {okht1, HeirKind::okht1}, {okht2, HeirKind::okht2}, {akh3, HeirKind::akh3}};
+    // Sharing with the grandfather, the paternal sisters are counted against
+    // him beside the full brothers: the full brother leaves their box
+    // enabled, whether or not the grandfather is given yet (without him the
+    // ruling excludes them all the same).
+    const bool countedAgainstTheGrandfather = positions_.grandfather == qismator::GrandfatherPosition::shares;
     std::vector<QAbstractButton*> excluded;
-    for (const auto& [box, kind] : boxes)
+    for (const auto& [box, kind] : boxes) {
+        if (countedAgainstTheGrandfather && by == HeirKind::akh1 && kind == HeirKind::okht2) continue;
         if (qismator::alwaysExcludes(by, kind, positions_)) excluded.push_back(box);
+    }
     return excluded;
 }
 
@@ -428,11 +436,14 @@ void TFm::ab2Change() {
 }
 
 // The grandfather excludes the maternal siblings, and the others as the
-// positions say; with no son, son's son or father he is the residuary as well.
+// positions say; with no son, son's son or father he is the residuary as well,
+// unless he shares the rest with the brothers chosen as residuaries.
 void TFm::jad2Change() {
     clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::jad));
+    const bool sharesWithBrothers = positions_.grandfather == qismator::GrandfatherPosition::shares &&
+                                    (akh1->isChecked() || akh2->isChecked());
     if (!ibn->isChecked() && !ibnibn->isChecked() && !ab2->isChecked() && !ab->isChecked() &&
-        jad2->isChecked())
+        !sharesWithBrothers && jad2->isChecked())
         check(jad);
 }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -81,6 +82,17 @@ public:
     QMenu* MenuItem1;
     QAction *MenuItem4, *MenuItem3, *MenuItem2, *MenuItem5;
 
+    // The positions of law the calculation follows: a school's preset, then
+    // any switch chosen after it; remembered between runs, and named in a
+    // line at the foot of the window.
+    QMenu* schoolMenu;
+    std::array<QAction*, qismator::kSchools.size()> schoolItems;  // in kSchools' order
+    QAction *grandfatherExcludes, *grandfatherShares, *sharedCaseSeparate, *sharedCaseShares, *spouseReturn;
+    QLabel* positionsLine;
+
+    qismator::School school() const { return school_; }
+    const qismator::Positions& positions() const { return positions_; }
+
 public slots:
     // The commands.
     void BitBtn1Click();    // the report
@@ -129,6 +141,12 @@ private:
     void createFixedShareColumn();
     void createAmountsAndCommands();
     void createMenu();
+    void createPositionsMenu();
+    void readRememberedPositions();
+    void chooseSchool(qismator::School school);
+    void choosePositions(const qismator::Positions& positions);
+    void showPositions();
+    void applyGrandfatherPosition();
     void setKeyboardOrder();
     void connectHandlers();
     void setEstateAmountsEnabled(bool enabled);
@@ -153,6 +171,8 @@ private:
     toolkit::OnDemand<TForm1> Form1;
     toolkit::OnDemand<TForm4> Form4;
 
-    // The positions of law the window's rules and reports follow.
+    // The positions of law the window's rules and reports follow, and the
+    // school whose preset they started from.
+    qismator::School school_ = qismator::School::notes;
     qismator::Positions positions_;
 };

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "message_box.h"
+#include "positions_followed.h"
 #include "report_texts.h"
 #include "utf8_text.h"
 
@@ -83,7 +84,8 @@ QString reportHtml(const ReportContents& report, const QDate& date, const std::v
         html +=
             QStringLiteral("<h3>%1</h3>").arg(QString::fromStdString(report.solutionHeading).toHtmlEscaped());
     for (const std::string& step : report.solution) html += paragraph(QString::fromStdString(step));
-    html += QStringLiteral("<p class=\"end\">%1</p>").arg(fromUtf8(positionsFollowed).toHtmlEscaped());
+    html += QStringLiteral("<p class=\"end\">%1</p>")
+                .arg(::positionsFollowed(report.school, report.positions).toHtmlEscaped());
     html += QStringLiteral("<p align=\"center\">%1</p>").arg(fromUtf8(footer).toHtmlEscaped());
     return html + QStringLiteral("</body></html>");
 }

@@ -2,10 +2,14 @@
 // texts made once, in the parts the window and the printed page lay out.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calculation.h"
+#include "compare_schools.h"
+#include "positions.h"
 #include "report.h"
 #include "report_amounts.h"
 
@@ -22,6 +26,16 @@ struct ReportContents {
     // The worked solution: its heading, then a step or an heir a line.
     std::string solutionHeading = {};
     std::vector<std::string> solution = {};
+    // The positions the calculation followed, and the school whose preset
+    // they started from.
+    qismator::School school = qismator::School::notes;
+    qismator::Positions positions = {};
+    // Each heir's fraction under every school, and the amount the money is
+    // reckoned from (none when no amount is divided) in the currency's minor
+    // unit, with its decimals.
+    std::vector<qismator::ComparedHeir> comparison = {};
+    std::optional<std::int64_t> moneyToDivide = {};
+    int decimals = 0;
 };
 
 // The report of a calculation.

@@ -13,6 +13,10 @@ namespace report_texts {
 inline constexpr std::string_view caption      = "التقرير";
 inline constexpr std::string_view tableTab     = "الجدول";
 inline constexpr std::string_view solutionTab  = "الحل";
+// The schools side by side (the tab's title is the comparison's own).
+inline constexpr std::string_view comparisonNote =
+    "لكل وارث نصيب الواحد منهم من التركة في كل مذهب، ومقداره من المال إن قسمت التركة. ما خالف فيه مذهب "
+    "العمود الأول مكتوب بخط عريض على خلفية مظللة.";
 inline constexpr std::string_view close        = "إغلاق";
 inline constexpr std::string_view saveText     = "حفظ في ملف";
 inline constexpr std::string_view print        = "طباعة";
@@ -36,6 +40,10 @@ inline constexpr std::string_view positionsFollowed =
     "قسمت التركة على ما اختاره البرنامج من أقوال جمهور العلماء، كما في «ينبغي أن تعلم»: الجد يحجب الإخوة، "
     "ولا يشارك الإخوة الأشقاء الإخوة لأم في ثلثهم، وللأم ثلث الباقي مع الأب وأحد الزوجين، ويحجبها الإخوة إلى "
     "السدس ولو لم يرثوا، والأخوات مع البنات عصبة، ولا يرد على الزوجين.";
+// Under another school's positions, or the user's own choice of them,
+// followed by the positions.
+inline constexpr std::string_view dividedBySchool = "قسمت التركة على أقوال المذهب %1: ";  // the school
+inline constexpr std::string_view dividedByChoice = "قسمت التركة على أقوال اختارها المستخدم: ";
 inline constexpr std::string_view footer       = "برنامج القسماطر 2.0";
 
 // clang-format on

@@ -1,5 +1,6 @@
 #include "report_window.h"
 
+#include <QColor>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,8 @@
 #include "fonts.h"
 #include "forms.h"
 #include "message_box.h"
+#include "money.h"
+#include "position_texts.h"
 #include "printed_report.h"
 #include "report_texts.h"
 #include "text_file.h"
@@ -39,6 +42,8 @@ TFraport::TFraport(QWidget* parent) : QDialog(parent) {
     pages->setGeometry(0, 0, 800, 512);
     pages->addTab(createTablePage(), toolkit::withAccessKey(fromUtf8(report_texts::tableTab), u'ج'));
     pages->addTab(createSolutionPage(), toolkit::withAccessKey(fromUtf8(report_texts::solutionTab), u'ح'));
+    pages->addTab(createComparisonPage(),
+                  toolkit::withAccessKey(fromUtf8(qismator::position_texts::comparisonTitle), u'ق'));
     // Tab reaches the tabs, and the arrows then turn the pages.
     pages->tabBar()->setFocusPolicy(Qt::TabFocus);
 
@@ -100,6 +105,72 @@ QWidget* TFraport::createSolutionPage() {
     return solution;
 }
 
+QWidget* TFraport::createComparisonPage() {
+    auto* page = new QWidget;
+    page->setObjectName("comparisonPage");
+    comparison = new QTableWidget(0, int(qismator::kSchools.size()) + 1, page);
+    comparison->setObjectName("comparison");
+    comparison->verticalHeader()->hide();
+    comparison->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    comparison->horizontalHeader()->setHighlightSections(false);
+    comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    comparison->setTabKeyNavigation(false);
+    QStringList headings{fromUtf8(qismator::position_texts::heirHeading)};
+    for (qismator::School school : qismator::kSchools)
+        headings << fromUtf8(qismator::position_texts::schoolName(school));
+    comparison->setHorizontalHeaderLabels(headings);
+
+    auto* note = new QLabel(fromUtf8(report_texts::comparisonNote), page);
+    note->setObjectName("comparisonNote");
+    note->setWordWrap(true);
+    note->setContentsMargins(8, 4, 8, 0);
+
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 4);
+    column->addWidget(comparison, 1);
+    column->addWidget(note);
+    return page;
+}
+
+// A row per heir given: his fraction of the estate for one of them, and his
+// money when an amount is divided. A cell that differs from the first
+// school's is bold on a pale amber ground, which a grey printer still shows.
+void TFraport::showComparison(const ReportContents& report) {
+    const auto& heirs = report.comparison;
+    comparison->clearContents();
+    comparison->setRowCount(int(heirs.size()));
+    const auto cell = [this](int row, int column, const QString& text, bool marked) {
+        auto* item = new QTableWidgetItem(text);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setTextAlignment(Qt::AlignCenter);
+        if (marked) {
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+            item->setBackground(QColor(255, 228, 160));
+        }
+        comparison->setItem(row, column, item);
+    };
+    for (int r = 0; r < int(heirs.size()); ++r) {
+        const qismator::ComparedHeir& heir = heirs[r];
+        QString label = fromUtf8(heir.label);
+        if (heir.count > 1) label += QStringLiteral(" (%1)").arg(heir.count);
+        cell(r, 0, label, false);
+        for (std::size_t i = 0; i < heir.perPerson.size(); ++i) {
+            const qismator::ShareFraction& f = heir.perPerson[i];
+            QString text = f.numerator == 0 ? QStringLiteral("0") : QString::fromStdString(f.text());
+            if (report.moneyToDivide) {
+                const std::int64_t money =
+                    qismator::moneyOf(f.numerator, *report.moneyToDivide, f.denominator);
+                text += QStringLiteral("\n") +
+                        QString::fromStdString(qismator::moneyText(money, report.decimals));
+            }
+            cell(r, int(i) + 1, text, !(f == heir.perPerson[0]));
+        }
+    }
+    comparison->resizeRowsToContents();
+}
+
 QPushButton* TFraport::button(const char* name, std::string_view caption, QChar accessKey, int x, int width) {
     auto* made = new QPushButton(toolkit::withAccessKey(fromUtf8(caption), accessKey), this);
     made->setObjectName(name);
@@ -145,6 +216,7 @@ void TFraport::setReport(const ReportContents& report) {
     if (!report.solutionHeading.empty()) steps << QString::fromStdString(report.solutionHeading);
     for (const std::string& step : report.solution) steps << QString::fromStdString(step);
     solution->setPlainText(steps.join('\n'));
+    showComparison(report);
 }
 
 void TFraport::showModal() { toolkit::showModal(this); }

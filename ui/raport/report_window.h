@@ -1,7 +1,8 @@
-// The report window, in two tabs: the table of one calculation (heir, how
+// The report window, in three tabs: the table of one calculation (heir, how
 // many of that kind, each one's parts of the common base, each one's money)
 // under a fixed heading row, with the lines below it that say where every
-// unit of the estate goes and what is paid out; and the worked solution. Its commands close it,
+// unit of the estate goes and what is paid out; the worked solution; and
+// each heir's share under every school side by side. Its commands close it,
 // save the table as a text file, print the report and save it as PDF.
 #pragma once
 
@@ -48,6 +49,8 @@ private:
     void FormCreate();
     QWidget* createTablePage();
     QWidget* createSolutionPage();
+    QWidget* createComparisonPage();
+    void showComparison(const ReportContents& report);
     QPushButton* button(const char* name, std::string_view caption, QChar accessKey, int x, int width);
     QFileDialog* saveDialog(QFileDialog*& dialog, const char* name, const QString& title,
                             const QString& filter, const QString& offeredName);
@@ -57,6 +60,7 @@ private:
     QTableWidget* gr;
     QLabel* amounts;  // the lines below the rows, and what is paid
     QTextEdit* solution;
+    QTableWidget* comparison;  // the schools side by side
     QPushButton* BitBtn1;
     QPushButton* Button1;
     QPushButton* printButton;

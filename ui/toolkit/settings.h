@@ -1,7 +1,8 @@
 // What the program remembers between runs: the user's choices that belong to
-// him rather than to one problem, such as the currency's decimals. They are
-// kept in the user's configuration folder (~/.config/qismator/qismator.conf
-// on Linux); the selection of heirs and the amounts are never kept.
+// him rather than to one problem, the currency's decimals and the positions
+// of law the calculation follows. They are kept in the user's configuration
+// folder (~/.config/qismator/qismator.conf on Linux); the selection of heirs
+// and the amounts are never kept.
 #pragma once
 
 #include <QString>

@@ -256,7 +256,8 @@ private slots:
             for (qsizetype j = i + 1; j < left.size(); ++j)
                 QVERIFY2(!left[i]->geometry().intersects(left[j]->geometry()),
                          qPrintable(left[i]->objectName() + " covers " + left[j]->objectName()));
-        QCOMPARE(home->Fm->menuBar()->actions(), QList<QAction*>({home->Fm->MenuItem1->menuAction()}));
+        QCOMPARE(home->Fm->menuBar()->actions(),
+                 QList<QAction*>({home->Fm->MenuItem1->menuAction(), home->Fm->schoolMenu->menuAction()}));
         QCOMPARE(home->Fm->MenuItem1->actions(), QList<QAction*>({home->Fm->MenuItem4, home->Fm->MenuItem3,
                                                                   home->Fm->MenuItem2, home->Fm->MenuItem5}));
         QVERIFY(home->Fm->rd1->y() < home->Fm->rd2->y());

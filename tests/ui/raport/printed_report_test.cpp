@@ -13,10 +13,13 @@
 
 #include "application.h"
 #include "fonts.h"
+#include "positions.h"
 #include "report_fixture.h"
 #include "report_window.h"
 #include "save_dialog_driver.h"
 #include "window_test_support.h"
+
+Q_DECLARE_METATYPE(qismator::Positions)
 
 namespace {
 
@@ -148,6 +151,37 @@ private slots:
     // The install script installs an Arabic font, which the PDF command looks
     // for before it saves.
     void theSystemHasAnArabicFont() { QVERIFY(toolkit::hasArabicFont()); }
+
+    // The page says which positions the division followed: the program's
+    // own, a school's, or the user's choice of them.
+    void statesThePositionsFollowed_data() {
+        using qismator::GrandfatherPosition;
+        using qismator::SharedCasePosition;
+        QTest::addColumn<int>("school");
+        QTest::addColumn<qismator::Positions>("positions");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("the program's") << int(qismator::School::notes) << qismator::Positions{}
+                                       << "قسمت التركة على ما اختاره البرنامج من أقوال جمهور العلماء";
+        QTest::newRow("maliki") << int(qismator::School::maliki)
+                                << qismator::positionsOf(qismator::School::maliki)
+                                << "قسمت التركة على أقوال المذهب المالكي: الجد يقاسم الإخوة، التشريك في "
+                                   "المسألة المشركة، لا رد على الزوجين.";
+        QTest::newRow("hanafi and the return to a spouse")
+            << int(qismator::School::hanafi)
+            << qismator::Positions{GrandfatherPosition::excludes, SharedCasePosition::separate, true}
+            << "قسمت التركة على أقوال اختارها المستخدم: الجد يحجب الإخوة، لا تشريك في المسألة المشركة، الرد "
+               "على أحد الزوجين إذا انفرد.";
+    }
+    void statesThePositionsFollowed() {
+        QFETCH(int, school);
+        QFETCH(qismator::Positions, positions);
+        QFETCH(QString, sentence);
+        ReportContents report = husbandAndTwoFullSisters();
+        report.school = qismator::School(school);
+        report.positions = positions;
+        const QString text = printedReport(report, QDate(2024, 5, 1), nullptr)->toPlainText();
+        QVERIFY2(text.contains(sentence), qPrintable(text));
+    }
 
     // Every font the PDF uses travels with it.
     void fontsAreEmbedded() {

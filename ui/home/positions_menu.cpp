@@ -1,0 +1,190 @@
+// The menu of the schools and of the positions on which they differ, the
+// line that names those in force, and what a change of them does to the
+// selection.
+//
+// A school's item sets the positions it holds on the grandfather with the
+// brothers and on the shared case; a switch chosen after it overrides that
+// one position, and the line then reads "custom" and lists them. The return
+// to a spouse is a switch of its own, off in every school. The choice is the
+// user's rather than one problem's, so it is remembered between runs.
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include "home.h"
+#include "position_texts.h"
+#include "settings.h"
+#include "utf8_text.h"
+
+using qismator::GrandfatherPosition;
+using qismator::School;
+using qismator::SharedCasePosition;
+using toolkit::fromUtf8;
+namespace words = qismator::position_texts;
+
+namespace {
+
+// Where the choice is remembered, by the calculator's names of the schools
+// and positions.
+const QString kSchoolSetting = QStringLiteral("positions/school");
+const QString kGrandfatherSetting = QStringLiteral("positions/grandfather");
+const QString kSharedCaseSetting = QStringLiteral("positions/shared_case");
+const QString kSpouseReturnSetting = QStringLiteral("positions/spouse_return");
+
+QString keyText(std::string_view key) { return QString::fromLatin1(key.data(), qsizetype(key.size())); }
+
+}  // namespace
+
+void TFm::createPositionsMenu() {
+    schoolMenu = menuBar()->addMenu(fromUtf8(words::menuTitle));
+    schoolMenu->setObjectName(QStringLiteral("schoolMenu"));
+    const auto item = [this](QActionGroup* group, const QString& name, std::string_view caption) {
+        QAction* action = schoolMenu->addAction(fromUtf8(caption));
+        action->setObjectName(name);
+        action->setCheckable(true);
+        if (group) group->addAction(action);
+        return action;
+    };
+
+    auto* schools = new QActionGroup(this);
+    for (std::size_t i = 0; i < qismator::kSchools.size(); ++i) {
+        const School school = qismator::kSchools[i];
+        schoolItems[i] = item(schools, QStringLiteral("school_") + keyText(qismator::schoolKey(school)),
+                              words::schoolName(school));
+        connect(schoolItems[i], &QAction::triggered, this, [this, school] { chooseSchool(school); });
+    }
+
+    schoolMenu->addSeparator();
+    auto* grandfather = new QActionGroup(this);
+    grandfatherExcludes = item(grandfather, QStringLiteral("grandfather_excludes"),
+                               words::positionName(GrandfatherPosition::excludes));
+    grandfatherShares = item(grandfather, QStringLiteral("grandfather_shares"),
+                             words::positionName(GrandfatherPosition::shares));
+    schoolMenu->addSeparator();
+    auto* sharedCase = new QActionGroup(this);
+    sharedCaseSeparate = item(sharedCase, QStringLiteral("shared_case_separate"),
+                              words::positionName(SharedCasePosition::separate));
+    sharedCaseShares = item(sharedCase, QStringLiteral("shared_case_shares"),
+                            words::positionName(SharedCasePosition::shares));
+    schoolMenu->addSeparator();
+    spouseReturn = item(nullptr, QStringLiteral("spouse_return"), words::spouseReturnName(true));
+
+    const auto switchTo = [this](auto change) {
+        return [this, change] {
+            qismator::Positions positions = positions_;
+            change(positions);
+            choosePositions(positions);
+        };
+    };
+    connect(grandfatherExcludes, &QAction::triggered, this,
+            switchTo([](auto& p) { p.grandfather = GrandfatherPosition::excludes; }));
+    connect(grandfatherShares, &QAction::triggered, this,
+            switchTo([](auto& p) { p.grandfather = GrandfatherPosition::shares; }));
+    connect(sharedCaseSeparate, &QAction::triggered, this,
+            switchTo([](auto& p) { p.sharedCase = SharedCasePosition::separate; }));
+    connect(sharedCaseShares, &QAction::triggered, this,
+            switchTo([](auto& p) { p.sharedCase = SharedCasePosition::shares; }));
+    connect(spouseReturn, &QAction::triggered, this,
+            switchTo([this](auto& p) { p.spouseReturn = spouseReturn->isChecked(); }));
+
+    // Below the commands, right of where the granddaughters' dialog opens.
+    positionsLine = new QLabel(clientArea_);
+    positionsLine->setObjectName(QStringLiteral("positionsLine"));
+    positionsLine->setWordWrap(true);
+    positionsLine->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+    positionsLine->setGeometry(700, 480, 289, 100);
+
+    readRememberedPositions();
+    showPositions();
+}
+
+// The school remembered, then each switch as remembered; a value that is no
+// school's or position's name, from an edited file, leaves the school's.
+void TFm::readRememberedPositions() {
+    const std::string school = toolkit::remembered(kSchoolSetting, QString()).toString().toStdString();
+    school_ = qismator::schoolOfKey(school).value_or(School::notes);
+    positions_ = qismator::positionsOf(school_);
+    const auto read = [](const QString& setting) {
+        return toolkit::remembered(setting, QString()).toString().toStdString();
+    };
+    for (GrandfatherPosition p : {GrandfatherPosition::excludes, GrandfatherPosition::shares})
+        if (read(kGrandfatherSetting) == qismator::positionKey(p)) positions_.grandfather = p;
+    for (SharedCasePosition p : {SharedCasePosition::separate, SharedCasePosition::shares})
+        if (read(kSharedCaseSetting) == qismator::positionKey(p)) positions_.sharedCase = p;
+    positions_.spouseReturn = read(kSpouseReturnSetting) == "yes";
+}
+
+// A school's positions; the return to a spouse stays as it was.
+void TFm::chooseSchool(School school) {
+    qismator::Positions positions = qismator::positionsOf(school);
+    positions.spouseReturn = positions_.spouseReturn;
+    school_ = school;
+    choosePositions(positions);
+}
+
+void TFm::choosePositions(const qismator::Positions& positions) {
+    positions_ = positions;
+    toolkit::remember(kSchoolSetting, keyText(qismator::schoolKey(school_)));
+    toolkit::remember(kGrandfatherSetting, keyText(qismator::positionKey(positions.grandfather)));
+    toolkit::remember(kSharedCaseSetting, keyText(qismator::positionKey(positions.sharedCase)));
+    toolkit::remember(kSpouseReturnSetting,
+                      positions.spouseReturn ? QStringLiteral("yes") : QStringLiteral("no"));
+    showPositions();
+    applyGrandfatherPosition();
+}
+
+// The menu's checks, and the line: the school's name, or "custom" with the
+// positions when a switch differs from its preset.
+void TFm::showPositions() {
+    for (std::size_t i = 0; i < qismator::kSchools.size(); ++i)
+        schoolItems[i]->setChecked(qismator::kSchools[i] == school_);
+    const bool shares = positions_.grandfather == GrandfatherPosition::shares;
+    (shares ? grandfatherShares : grandfatherExcludes)->setChecked(true);
+    const bool sharing = positions_.sharedCase == SharedCasePosition::shares;
+    (sharing ? sharedCaseShares : sharedCaseSeparate)->setChecked(true);
+    spouseReturn->setChecked(positions_.spouseReturn);
+
+    const QString list = QStringList{fromUtf8(words::positionName(positions_.grandfather)),
+                                     fromUtf8(words::positionName(positions_.sharedCase)),
+                                     fromUtf8(words::spouseReturnName(positions_.spouseReturn))}
+                             .join(QStringLiteral("، "));
+    const bool custom = !(positions_ == qismator::positionsOf(school_));
+    const QString named = custom ? fromUtf8(words::custom) + QStringLiteral(" (") + list + QStringLiteral(")")
+                                 : fromUtf8(words::schoolName(school_));
+    positionsLine->setText(fromUtf8(words::inForce) + named);
+    positionsLine->setToolTip(list);
+}
+
+// The brothers and sisters beside the grandfather: when he excludes them,
+// those ticked are cleared and their boxes disabled, as choosing him would
+// do now; when he shares with them, the sisters' boxes that no heir chosen
+// now excludes are enabled again (the grandfather's, or the full brother's
+// that kept the paternal sister out), so that they can be given beside him.
+void TFm::applyGrandfatherPosition() {
+    if (positions_.grandfather == GrandfatherPosition::excludes) {
+        if (!jad->isChecked() && !jad2->isChecked()) return;
+        if (jad2->isChecked())
+            jad2Change();
+        else
+            jadChange();
+        return;
+    }
+    using qismator::HeirKind;
+    const std::pair<QAbstractButton*, HeirKind> present[] = {
+        {ibn, HeirKind::ibn}, {ibnibn, HeirKind::ibnibn}, {ab, HeirKind::ab},     {ab2, HeirKind::ab},
+        {jad, HeirKind::jad}, {jad2, HeirKind::jad},      {akh1, HeirKind::akh1}, {akh2, HeirKind::akh2}};
+    for (QAbstractButton* box :
+         {static_cast<QAbstractButton*>(okht1), static_cast<QAbstractButton*>(okht2)}) {
+        bool excluded = false;
+        for (const auto& [control, kind] : present)
+            if (control->isChecked()) {
+                const auto& boxes = siblingBoxesExcludedBy(kind);
+                excluded = excluded || std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+            }
+        if (!excluded) box->setEnabled(true);
+    }
+}
