@@ -113,6 +113,9 @@ TEST(Positions, FullAndPaternalBrothersBesideTheGrandfather) {
         {"mother, grandfather, full and paternal brother: the best of three is 5/18",
          withPaternalBrothers("om jad2 akh1", 1), 18,
          {{"om", "1/6"}, {"jad", "5/18"}, {"akh1", "5/9"}, {"akh2", "0"}}},
+        {"husband, mother, grandfather, full and paternal brother: the sixth is best",
+         withPaternalBrothers("zawj om jad2 akh1", 1), 6,
+         {{"zawj", "1/2"}, {"om", "1/6"}, {"jad", "1/6"}, {"akh1", "1/6"}, {"akh2", "0"}}},
         {"grandfather, full brother, two paternal brothers: a third of the whole beats sharing",
          withPaternalBrothers("jad2 akh1", 2), 3, {{"jad", "1/3"}, {"akh1", "2/3"}, {"akh2", "0"}}},
     };
