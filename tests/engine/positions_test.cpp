@@ -113,6 +113,9 @@ TEST(Positions, FullAndPaternalBrothersBesideTheGrandfather) {
         {"mother, grandfather, full and paternal brother: the best of three is 5/18",
          withPaternalBrothers("om jad2 akh1", 1), 18,
          {{"om", "1/6"}, {"jad", "5/18"}, {"akh1", "5/9"}, {"akh2", "0"}}},
+        {"husband, mother, grandfather, full and paternal brother: the sixth is best",
+         withPaternalBrothers("zawj om jad2 akh1", 1), 6,
+         {{"zawj", "1/2"}, {"om", "1/6"}, {"jad", "1/6"}, {"akh1", "1/6"}, {"akh2", "0"}}},
         {"grandfather, full brother, two paternal brothers: a third of the whole beats sharing",
          withPaternalBrothers("jad2 akh1", 2), 3, {{"jad", "1/3"}, {"akh1", "2/3"}, {"akh2", "0"}}},
     };
@@ -125,6 +128,47 @@ TEST(Positions, FullAndPaternalBrothersBesideTheGrandfather) {
         const ShareState excluded = calcule(f.heirs, kExcludes);
         EXPECT_EQ(fractionsOf(excluded, f.heirs).at("akh1"), "0") << "excluded by the grandfather by default";
     }
+}
+
+// The named cases of the grandfather with the siblings as the books solve
+// them by Zayd's method, and the same families where he excludes them.
+TEST(Positions, TheGrandfathersNamedCases) {
+    const char* ninety = "om jad2 okht1 akh2 nakh2=2 okht2";
+    const char* kharqa = "om jad2 okht1";
+    // clang-format off
+    expectCases(kShares, {
+        {"Zayd's ninety: a third of what remains, the paternal siblings share a tenth of it", ninety, 90,
+         {{"om", "1/6"}, {"jad", "5/18"}, {"okht1", "1/2"}, {"akh2", "1/45"}, {"okht2", "1/90"}}},
+        {"al-Kharqa: sharing with the sister gives him twice hers", kharqa, 9,
+         {{"om", "1/3"}, {"jad", "4/9"}, {"okht1", "2/9"}}},
+        {"a sixth is best though a third remains", "zawj om jad2 akh1 nakh1=2", 12,
+         {{"zawj", "1/2"}, {"om", "1/6"}, {"jad", "1/6"}, {"akh1", "1/12"}}},
+        {"a full sister alone beside him is a residuary, not a holder of a half", "jad2 okht1", 3,
+         {{"jad", "2/3"}, {"okht1", "1/3"}}},
+        {"so is a paternal sister", "jad2 okht2", 3,
+         {{"jad", "2/3"}, {"okht2", "1/3"}}},
+        {"two full sisters fill their two thirds: the paternal brother counted against him gets nothing",
+         "jad2 okht1 nokht1=2 akh2", 3,
+         {{"jad", "1/3"}, {"okht1", "1/3"}, {"akh2", "0"}}},
+        {"less than her half remains for the full sister: the paternal sister gets nothing",
+         "om jad2 okht1 okht2", 12,
+         {{"om", "1/6"}, {"jad", "5/12"}, {"okht1", "5/12"}, {"okht2", "0"}}},
+    });
+    expectCases(kExcludes, {
+        {"Zayd's abridged family", "om jad2 okht1 akh2 okht2", 6,
+         {{"om", "1/6"}, {"jad", "5/6"}, {"okht1", "0"}, {"akh2", "0"}, {"okht2", "0"}}},
+        {"Zayd's ninety family", ninety, 6,
+         {{"om", "1/6"}, {"jad", "5/6"}, {"okht1", "0"}, {"akh2", "0"}, {"okht2", "0"}}},
+        {"al-Kharqa: one sister does not reduce the mother", kharqa, 3,
+         {{"om", "1/3"}, {"jad", "2/3"}, {"okht1", "0"}}},
+        {"ten full brothers", "om jad2 akh1 nakh1=10", 6,
+         {{"om", "1/6"}, {"jad", "5/6"}, {"akh1", "0"}}},
+        {"no fixed heir", "jad2 akh1 nakh1=5", 1,
+         {{"jad", "1/1"}, {"akh1", "0"}}},
+        {"sisters only", "jad2 okht1 nokht1=2", 1,
+         {{"jad", "1/1"}, {"okht1", "0"}}},
+    });
+    // clang-format on
 }
 
 TEST(Positions, TheGrandfatherExcludesTheSiblingsByDefault) {
@@ -146,11 +190,20 @@ TEST(Positions, TheSharedCase) {
          {{"zawj", "1/2"}, {"om", "1/6"}, {"akh3", "1/6"}, {"akh1", "0"}}},
     });
     const Positions sharing{GrandfatherPosition::excludes, SharedCasePosition::shares, false};
+    expectCases(kExcludes, {
+        {"separate, with the grandmother", "zawj jada akh3 nakh3=2 akh1", 6,
+         {{"zawj", "1/2"}, {"jada", "1/6"}, {"akh3", "1/6"}, {"akh1", "0"}}},
+        {"separate, with a full sister beside the brother", "zawj om akh3 nakh3=2 akh1 okht1", 6,
+         {{"zawj", "1/2"}, {"om", "1/6"}, {"akh3", "1/6"}, {"akh1", "0"}, {"okht1", "0"}}},
+    });
     expectCases(sharing, {
         {"shares: he takes a third of the third like each maternal brother", family, 18,
          {{"zawj", "1/2"}, {"om", "1/6"}, {"akh3", "1/9"}, {"akh1", "1/9"}}},
         {"with the grandmother and a full sister beside the brothers", "zawj jada akh3 nakh3=2 akh1 nakh1=2 okht1", 30,
          {{"zawj", "1/2"}, {"jada", "1/6"}, {"akh3", "1/15"}, {"akh1", "1/15"}, {"okht1", "1/15"}}},
+        {"a full sister beside the full brother shares equally, male and female alike",
+         "zawj om akh3 nakh3=2 akh1 okht1", 12,
+         {{"zawj", "1/2"}, {"om", "1/6"}, {"akh3", "1/12"}, {"akh1", "1/12"}, {"okht1", "1/12"}}},
         {"one maternal brother: something remains, and the full brother takes it", "zawj om akh3 akh1", 6,
          {{"zawj", "1/2"}, {"om", "1/6"}, {"akh3", "1/6"}, {"akh1", "1/6"}}},
     });
@@ -162,9 +215,11 @@ TEST(Positions, TheReturnToASpouse) {
     // clang-format off
     expectCases(kExcludes, {
         {"by default the husband keeps his half", "zawj", 2, {{"zawj", "1/2"}}},
+        {"by default the wife keeps her quarter", "zawja", 4, {{"zawja", "1/4"}}},
     });
     expectCases(returning, {
         {"the husband alone takes all", "zawj", 1, {{"zawj", "1/1"}}},
+        {"the wife alone takes all", "zawja", 1, {{"zawja", "1/1"}}},
         {"two wives alone take all", "zawja nzawja=2", 2, {{"zawja", "1/2"}}},
         {"beside a mother the rest returns to her alone", "zawj om", 2, {{"zawj", "1/2"}, {"om", "1/2"}}},
     });
