@@ -162,6 +162,17 @@ void TFm::createResiduaryColumn() {
     // share the client area with them but are no residuaries.
     makeGroup(this, {ibn, ibnibn, ab, jad, akh1, akh2, ibnakh1, ibnakh2, am1, ibnam1, am2, ibnam2, null1});
     null1->setChecked(true);
+
+    // Counted against the grandfather beside the full brothers, the
+    // paternal brothers are a residuary of their own beside the one chosen.
+    akh2WithAkh1 = createNamed<QCheckBox>(clientArea_, QStringLiteral("akh2WithAkh1"));
+    akh2WithAkh1->setText(QStringLiteral("مع الأشقاء"));
+    akh2WithAkh1->setToolTip(
+        QStringLiteral("يعد الإخوة لأب على الجد مع الإخوة الأشقاء، ثم يردون ما أصابهم إلى الأشقاء"));
+    useHeirFont(akh2WithAkh1);
+    placeByRightEdge(akh2WithAkh1, 790, 203);
+    anchorTopRight(akh2WithAkh1);
+    akh2WithAkh1->hide();
 }
 
 void TFm::createFixedShareColumn() {
@@ -279,7 +290,8 @@ void TFm::setKeyboardOrder() {
         jad2,     om,       jada,    okht1,     okht2,   zawj,    zawja,   akh3,   null2};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
-    BitBtn1->setFocus();  // the first in that order that is shown at start
+    QWidget::setTabOrder(akh2, akh2WithAkh1);  // in its row, after the paternal brother
+    BitBtn1->setFocus();                       // the first in that order that is shown at start
     showKeyboardFocusFromStart(this);
 }
 
@@ -304,6 +316,10 @@ void TFm::connectHandlers() {
         {rd4, &TFm::rd4Change}};
     for (const auto& [control, handler] : handlers)
         connect(control, &QAbstractButton::toggled, this, handler);
+    connect(akh2WithAkh1, &QAbstractButton::toggled, this, &TFm::akh2WithAkh1Change);
+    for (QAbstractButton* control :
+         {static_cast<QAbstractButton*>(akh1), static_cast<QAbstractButton*>(jad2)})
+        connect(control, &QAbstractButton::toggled, this, &TFm::offerPaternalBrothersBesideFull);
 
     // Every other heir with a count of his own only shows it, on every change.
     const auto hasOwnHandler = [&handlers](const QAbstractButton* control) {
@@ -411,6 +427,21 @@ void TFm::jadChange() {
 void TFm::akh1Change() {
     nakh1->show();
     clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::akh1));
+}
+
+// The paternal brothers given beside the full ones show their count.
+void TFm::akh2WithAkh1Change() {
+    if (akh2WithAkh1->isChecked()) nakh2->show();
+}
+
+// Only while the grandfather shares with the brothers, in his fixed-share box
+// beside the full brother, can the paternal brothers be given too; once that
+// ends, they are cleared and their box hidden.
+void TFm::offerPaternalBrothersBesideFull() {
+    const bool offered = positions_.grandfather == qismator::GrandfatherPosition::shares &&
+                         akh1->isChecked() && jad2->isChecked();
+    if (!offered) clear(akh2WithAkh1);
+    akh2WithAkh1->setVisible(offered);
 }
 
 // Which generations of granddaughters, and how many, is asked beside the

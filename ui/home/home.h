@@ -63,6 +63,10 @@ public:
     QRadioButton *ibn, *ibnibn, *ab, *jad, *akh1, *akh2, *ibnakh1, *ibnakh2, *am1, *ibnam1, *am2, *ibnam2,
         *null1;
     QSpinBox *Nibn, *nibnibn, *nakh1, *nakh2, *nibnakh1, *nibnakh2, *nam1, *nibnam1, *nam2, *nibnam2;
+    // The paternal brothers beside the full ones, a box of its own outside
+    // the one-choice group: shown only while the grandfather shares with the
+    // brothers and both he and the full brother are chosen.
+    QCheckBox* akh2WithAkh1;
 
     // The holders of fixed shares: any number of them.
     QLabel* Label6;
@@ -108,6 +112,7 @@ public slots:
     void abChange();
     void jadChange();
     void akh1Change();
+    void akh2WithAkh1Change();
     void bintibnChange();
     void ab2Change();
     void jad2Change();
@@ -147,6 +152,7 @@ private:
     void choosePositions(const qismator::Positions& positions);
     void showPositions();
     void applyGrandfatherPosition();
+    void offerPaternalBrothersBesideFull();
     void setKeyboardOrder();
     void connectHandlers();
     void setEstateAmountsEnabled(bool enabled);

@@ -135,6 +135,7 @@ void TFm::choosePositions(const qismator::Positions& positions) {
                       positions.spouseReturn ? QStringLiteral("yes") : QStringLiteral("no"));
     showPositions();
     applyGrandfatherPosition();
+    offerPaternalBrothersBesideFull();
 }
 
 // The menu's checks, and the line: the school's name, or "custom" with the

@@ -1,6 +1,7 @@
 #include "take_selection.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QSpinBox>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,8 @@ qismator::HeirSelection takeSelection(const TFm& home, const Tf1& f1, const Tf3&
     qismator::HeirSelection selection;
     for (const auto& heir : qismator::kHeirKeys)
         selection.*heir.flag = windows.control<QAbstractButton>(heir.key)->isChecked();
+    // The paternal brothers given beside the full ones.
+    if (home.akh2WithAkh1->isChecked()) selection.akh2 = true;
     for (const auto& count : qismator::kCounts)
         selection.*count.count = windows.control<QSpinBox>(count.name)->value();
 

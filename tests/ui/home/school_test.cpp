@@ -4,6 +4,7 @@
 // brothers and sisters beside the grandfather when he shares with them; and
 // the report, the schools side by side and the notes under the positions.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -226,6 +227,45 @@ private slots:
         // brother's place as the residuary, as choosing him always did.
         choose("school_notes");
         QVERIFY(home->Fm->jad->isChecked() && !home->Fm->akh1->isChecked());
+    }
+
+    // Under the Maliki school the paternal brothers can be given beside the
+    // full brother and the grandfather: counted against him, they then give
+    // their part to the full brother. The box is offered only while the
+    // grandfather shares, and is reached from the full brother by Tab and
+    // ticked with Space; choosing "excludes" clears it.
+    void paternalBrothersBesideTheFull() {
+        QVERIFY(!home->Fm->akh2WithAkh1->isVisible());
+        clickOn(home->Fm->om);
+        clickOn(home->Fm->jad);
+        clickOn(home->Fm->akh1);
+        QVERIFY(!home->Fm->akh2WithAkh1->isVisible());  // the grandfather excludes them
+
+        choose("school_maliki");
+        QVERIFY(home->Fm->akh2WithAkh1->isVisible() && !home->Fm->akh2WithAkh1->isChecked());
+        home->Fm->akh2->setFocus();
+        QTest::keyClick(home->Fm->akh2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), home->Fm->akh2WithAkh1);
+        QTest::keyClick(home->Fm->akh2WithAkh1, Qt::Key_Space);
+        QVERIFY(home->Fm->akh2WithAkh1->isChecked() && home->Fm->nakh2->isVisible());
+        QVERIFY(home->Fm->akh1->isChecked() && home->Fm->jad2->isChecked());
+        // The paternal brother, left with nothing, has no row of his own.
+        QCOMPARE(pressReport().table,
+                 Table({{"الجد", "1", "18\\5"}, {"الأم", "1", "18\\3"}, {"الأخ الشقيق", "1", "18\\10"}}));
+
+        // Another residuary in the full brother's place ends the offer.
+        clickOn(home->Fm->akh2);
+        QVERIFY(!home->Fm->akh2WithAkh1->isChecked() && !home->Fm->akh2WithAkh1->isVisible());
+        clickOn(home->Fm->akh1);
+        clickOn(home->Fm->akh2WithAkh1);
+        QVERIFY(home->Fm->akh2WithAkh1->isChecked());
+
+        choose("grandfather_excludes");
+        QVERIFY(!home->Fm->akh2WithAkh1->isChecked() && !home->Fm->akh2WithAkh1->isVisible());
+        const Table excluded = pressReport().table;
+        QVERIFY(std::none_of(excluded.begin(), excluded.end(), [](const QStringList& row) {
+            return row.value(0) == QStringLiteral("الأخ لأب");
+        }));
     }
 
     // The notes window states the positions in force: the Maliki school's
