@@ -1,7 +1,8 @@
 // How long one calculation takes: calcule, the report rows and the amount
 // lines below them for each of a fixed set of varied selections, and for each
 // solved case of the textbook table (the workload calculators are compared
-// on). The counter per_selection is the time of one selection, averaged over
+// on); the ruling, the worked solution and the whole calculation made by
+// calculate() with its texts. The counter per_selection is the time of one selection, averaged over
 // the whole set.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "calculation.h"
 #include "calcule.h"
 #include "report.h"
 #include "report_amounts.h"
@@ -133,6 +135,43 @@ void calculationWithSolution(benchmark::State& state) {
     perSelection(state, selections().size());
 }
 BENCHMARK(calculationWithSolution)->Unit(benchmark::kMicrosecond);
+
+// The whole calculation as the window and the calculator make it, through
+// the one call that rules once and runs the phases once for the report and
+// the worked solution: the ruling, the rows, the settlement, the totals and
+// payments and the solution, with the amount lines, the payments' lines and
+// the solution's text made from it, per family.
+void calculateWithSolution(benchmark::State& state) {
+    const EstateAmounts amounts{1000000, 1000, 500000};
+    for (auto _ : state) {
+        for (const HeirSelection& h : selections()) {
+            const Calculation calculation = calculate(h, amounts);
+            auto settled = settledLines(calculation);
+            auto totals = totalLines(calculation);
+            auto payments = paymentLines(calculation);
+            auto solution = solutionLines(calculation);
+            benchmark::DoNotOptimize(settled.data());
+            benchmark::DoNotOptimize(totals.data());
+            benchmark::DoNotOptimize(payments.data());
+            benchmark::DoNotOptimize(solution.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    perSelection(state, selections().size());
+}
+BENCHMARK(calculateWithSolution)->Unit(benchmark::kMicrosecond);
+
+// The ruling alone, which every calculation starts from.
+void ruleOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const HeirSelection& h : selections()) {
+            Rulings rulings = rule(h);
+            benchmark::DoNotOptimize(rulings);
+        }
+    }
+    perSelection(state, selections().size());
+}
+BENCHMARK(ruleOnly)->Unit(benchmark::kMicrosecond);
 
 // The engine alone, for comparison.
 void calculeOnly(benchmark::State& state) {

@@ -68,7 +68,8 @@ divide the rest.
   --spouse-return no|yes
                   whether the rest returns to a spouse who is the only heir
                   (a switch given after --school overrides it)
-  --compare       also prints each heir's fraction under each school
+  --compare       also prints each heir's fraction under each school, with
+                  its money beside it when an estate is divided
   --case FILE     divides a case of successive deaths, an heir dying before
                   the estate is divided: the JSON file holds the amounts, the
                   decimals and the positions, and each death's heirs; the

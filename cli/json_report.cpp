@@ -79,6 +79,17 @@ nlohmann::ordered_json jsonComparison(const std::vector<ComparedHeir>& heirs) {
     return out;
 }
 
+nlohmann::ordered_json jsonComparisonMoney(const std::vector<ComparedHeir>& heirs, int decimals) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < kSchools.size(); ++i) {
+        nlohmann::ordered_json school = nlohmann::ordered_json::object();
+        for (const ComparedHeir& heir : heirs)
+            school[std::string(keyOf(heir.kind))] = moneyOrNull(heir.money[i], decimals);
+        out[std::string(schoolKey(kSchools[i]))] = std::move(school);
+    }
+    return out;
+}
+
 nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& amounts,
                                   const std::vector<ReportRow>& rows) {
     nlohmann::ordered_json shares = nlohmann::ordered_json::object();

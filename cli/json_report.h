@@ -59,6 +59,10 @@ nlohmann::ordered_json jsonAmounts(const ReportAmounts& amounts);
 // What is paid out: {"debts", "bequest", "heirs", "unassigned"}.
 nlohmann::ordered_json jsonPayments(const Payments& paid, int decimals);
 
+// Beside the comparison, when an amount is divided: {"notes": {"jad": 1500,
+// "akh1": 0}, ...}, each heir's money per person, as the rows' money is written.
+nlohmann::ordered_json jsonComparisonMoney(const std::vector<ComparedHeir>& heirs, int decimals);
+
 nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& amounts,
                                   const std::vector<ReportRow>& rows);
 

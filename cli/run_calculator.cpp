@@ -8,6 +8,7 @@
 #include "compare_schools.h"
 #include "help_text.h"
 #include "json_report.h"
+#include "money.h"
 #include "position_texts.h"
 #include "report.h"
 #include "report_amounts.h"
@@ -34,9 +35,20 @@ std::string reportWithAmounts(const Calculation& calculation) {
     return text;
 }
 
+// One heir's cell under one school: his fraction of the estate per person
+// and, when an amount is divided, its money beside it ("5/18 (500)"); "0"
+// for an heir who takes nothing under that school.
+std::string comparedCell(const ComparedHeir& heir, std::size_t school, int decimals) {
+    const ShareFraction& f = heir.perPerson[school];
+    if (f.numerator == 0) return "0";
+    std::string cell = f.text();
+    if (const auto& money = heir.money[school]) cell += " (" + moneyText(*money, decimals) + ")";
+    return cell;
+}
+
 // The schools side by side, one line per heir: the heading, then each heir's
-// fraction of the estate per person under each school, "*" first where they differ.
-std::string comparisonText(const std::vector<ComparedHeir>& heirs) {
+// cell under each school, "*" first where they differ.
+std::string comparisonText(const std::vector<ComparedHeir>& heirs, int decimals) {
     namespace words = position_texts;
     std::string text = std::string(words::comparisonTitle) + "\n";
     text += "   |  " + std::string(words::heirHeading);
@@ -46,10 +58,18 @@ std::string comparisonText(const std::vector<ComparedHeir>& heirs) {
         text += heir.differs ? std::string(words::differsMark) + "  |  " : "   |  ";
         text += heir.label;
         if (heir.count > 1) text += " (" + std::to_string(heir.count) + ")";
-        for (const ShareFraction& f : heir.perPerson) text += "  |  " + f.text();
+        for (std::size_t school = 0; school < kSchools.size(); ++school)
+            text += "  |  " + comparedCell(heir, school, decimals);
         text += "\n";
     }
     return text;
+}
+
+// What the heirs divide, for the money of the schools side by side: none
+// when no amount is given or the debts leave nothing, as for the rows.
+std::optional<Fraction> moneyToCompare(const Calculation& calculation) {
+    if (!calculation.anyAmount()) return std::nullopt;
+    return calculation.settlement().moneyToDivide();
 }
 
 }  // namespace
@@ -92,9 +112,14 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
             nlohmann::ordered_json report = jsonReport(calculation.state, calculation.amounts, rows);
             report["solution"] = jsonSolution(calculation.solution);
             report["positions"] = jsonPositions(request.school, request.positions);
-            if (request.compare)
-                report["compare"] =
-                    jsonComparison(compareSchools(request.heirs, request.positions.spouseReturn));
+            if (request.compare) {
+                const std::vector<ComparedHeir> compared = compareSchools(
+                    request.heirs, request.positions.spouseReturn, moneyToCompare(calculation));
+                report["compare"] = jsonComparison(compared);
+                if (moneyToCompare(calculation))
+                    report["compare_money"] =
+                        jsonComparisonMoney(compared, calculation.settlement().decimals);
+            }
             text = report.dump(2) + "\n";
         } else {
             text = reportWithAmounts(calculation);
@@ -103,7 +128,9 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
                 for (const std::string& line : solutionLines(calculation)) text += line + "\n";
             }
             if (request.compare)
-                text += "\n" + comparisonText(compareSchools(request.heirs, request.positions.spouseReturn));
+                text += "\n" + comparisonText(compareSchools(request.heirs, request.positions.spouseReturn,
+                                                             moneyToCompare(calculation)),
+                                              calculation.settlement().decimals);
         }
         return print(out, err, text);
     } catch (const TooLargeError& tooLarge) {

@@ -3,7 +3,8 @@
 namespace qismator {
 
 ShareState calcule(const HeirSelection& selection, const Positions& positions) {
-    return calcule(rule(selection, positions));
+    // The division reads the shares and the residuaries, not the exclusions.
+    return calcule(ruleShares(selection, positions));
 }
 
 ShareState calcule(const Rulings& rulings) {

@@ -3,17 +3,19 @@
 #include <numeric>
 
 #include "calcule.h"
+#include "report.h"
 #include "report_order.h"
 
 namespace qismator {
 
-std::vector<ComparedHeir> compareSchools(const HeirSelection& selection, bool spouseReturn) {
+std::vector<ComparedHeir> compareSchools(const HeirSelection& selection, bool spouseReturn,
+                                         const std::optional<Fraction>& net) {
     std::array<ShareState, kSchools.size()> states;
     Rulings rulings;
     for (std::size_t i = 0; i < kSchools.size(); ++i) {
         Positions positions = positionsOf(kSchools[i]);
         positions.spouseReturn = spouseReturn;
-        rulings = rule(selection, positions);
+        rulings = ruleShares(selection, positions);
         states[i] = calcule(rulings);
     }
     std::vector<ComparedHeir> heirs;
@@ -27,6 +29,7 @@ std::vector<ComparedHeir> compareSchools(const HeirSelection& selection, bool sp
             heir.perPerson[i] =
                 parts == 0 ? ShareFraction{0, 1} : ShareFraction{parts / g, states[i].base / g};
             heir.differs = heir.differs || !(heir.perPerson[i] == heir.perPerson[0]);
+            if (net) heir.money[i] = moneyOf(parts, *net, states[i].base);
         }
         heirs.push_back(heir);
     }

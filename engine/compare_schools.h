@@ -6,12 +6,18 @@
 //   الجدة           1/6    1/6     1/6     1/6     1/6
 //   الجد            5/6    5/6     5/12    5/12    5/12     differs
 //   الأخ الشقيق     0      0       5/12    5/12    5/12     differs
+//
+// With an estate of 1200 each fraction has its money beside it: the
+// grandfather 1000 in the first two columns and 500 in the others.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "fraction.h"
 #include "heirs.h"
 #include "positions.h"
 #include "rulings.h"
@@ -24,10 +30,15 @@ struct ComparedHeir {
     int count = 1;
     std::array<ShareFraction, kSchools.size()> perPerson{};  // in kSchools' order; 0/1 for nothing
     bool differs = false;                                    // not the same under every school
+    // Each person's money under each school, in the currency's minor unit,
+    // rounded as the report rounds it; none when no amount is divided.
+    std::array<std::optional<std::int64_t>, kSchools.size()> money{};
 };
 
 // The heirs the user gave, in the report's order, under each preset; the
-// return to a spouse is the same switch in every column.
-std::vector<ComparedHeir> compareSchools(const HeirSelection& selection, bool spouseReturn);
+// return to a spouse is the same switch in every column. net: what the heirs
+// divide, in minor units, for the money; none for the fractions alone.
+std::vector<ComparedHeir> compareSchools(const HeirSelection& selection, bool spouseReturn,
+                                         const std::optional<Fraction>& net = std::nullopt);
 
 }  // namespace qismator

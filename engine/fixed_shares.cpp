@@ -22,9 +22,10 @@ constexpr std::array<HeirKind, kFixedSlotCount> kHolder = {
 void fixedShares(const Rulings& rulings, ShareState& state, RunFlags& flags) {
     flags = RunFlags{};
     for (int k = 0; k < kFixedSlotCount; ++k) {
-        if (const auto& fraction = rulings[kHolder[k]].fraction) {
-            state.share[k] = fraction->numerator;
-            state.den[k] = fraction->denominator;
+        const Ruling& holder = rulings[kHolder[k]];
+        if (holder.holdsShare()) {
+            state.share[k] = holder.shareNumerator;
+            state.den[k] = holder.shareDenominator;
         }
     }
     state.den[slot::jada] = 6;

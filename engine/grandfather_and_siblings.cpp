@@ -81,8 +81,7 @@ GrandfatherChoice grandfatherChoice(const Rulings& r) {
     if (r.akdariyya) return GrandfatherChoice::akdariyya;
     Fraction fixed;
     for (const Ruling& ruling : r.kinds)
-        if (ruling.fraction)
-            fixed = fixed + Fraction(ruling.fraction->numerator, ruling.fraction->denominator);
+        if (ruling.holdsShare()) fixed = fixed + Fraction(ruling.shareNumerator, ruling.shareDenominator);
     return chooseForTheGrandfather(fixed, headsBesideTheGrandfather(r)).choice;
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 // Makes the given key the one male residuary, as choosing its radio button does.
 void chooseResiduary(HeirSelection& h, bool HeirSelection::*chosen) {
-    for (const HeirKeyInfo& key : kHeirKeys)
-        if (key.column == HeirColumn::residuary) h.*key.flag = false;
+    h.ibn = h.ibnibn = h.ab = h.jad = h.akh1 = h.akh2 = false;
+    h.ibnakh1 = h.ibnakh2 = h.am1 = h.ibnam1 = h.am2 = h.ibnam2 = h.null1 = false;
     h.*chosen = true;
 }
 

@@ -30,25 +30,21 @@ constexpr std::size_t at(HeirKind k) { return static_cast<std::size_t>(k); }
 bool fullOrPaternalSibling(HeirKind k) { return k == akh1 || k == okht1 || k == akh2 || k == okht2; }
 bool remoteResiduary(HeirKind k) { return k >= ibnakh1 && k <= ibnam2; }
 
-bool tickedIn(HeirKind k, const H& g) {
-    switch (k) {
-        case ab: return g.ab || g.ab2;
-        case jad: return g.jad || g.jad2;
-        case bintibn1: return g.bintibn && g.f3_bintibn1;
-        case bintibn2: return g.bintibn && g.f3_bintibn2;
-        default: return g.*kBox[at(k)];
-    }
-}
-
-bool enteredSibling(HeirKind k, const H::EnteredSiblings& e) {
-    switch (k) {
-        case akh1: return e.akh1;
-        case akh2: return e.akh2;
-        case okht1: return e.okht1;
-        case okht2: return e.okht2;
-        case akh3: return e.akh3;
-        default: return false;
-    }
+// Which kinds the user ticked, and which he entered: a sibling kind whose
+// count he gave counts as entered when a later choice cleared it.
+void markTickedAndEntered(Rulings& r, const H& g) {
+    for (std::size_t i = 0; i < r.kinds.size(); ++i) r.kinds[i].ticked = g.*kBox[i];
+    r[ab].ticked = g.ab || g.ab2;
+    r[jad].ticked = g.jad || g.jad2;
+    r[bintibn1].ticked = g.bintibn && g.f3_bintibn1;
+    r[bintibn2].ticked = g.bintibn && g.f3_bintibn2;
+    for (Ruling& ruling : r.kinds) ruling.entered = ruling.ticked;
+    const H::EnteredSiblings& e = r.heirs.entered;
+    r[akh1].entered = r[akh1].entered || e.akh1;
+    r[akh2].entered = r[akh2].entered || e.akh2;
+    r[okht1].entered = r[okht1].entered || e.okht1;
+    r[okht2].entered = r[okht2].entered || e.okht2;
+    r[akh3].entered = r[akh3].entered || e.akh3;
 }
 
 // Whether the kind is there, in the selection as the law reads it.
@@ -79,8 +75,8 @@ HeirKind chosenResiduary(const H& h) {
 // The fixed shares of the classes that hold one in this company.
 void ruleFixedShares(Rulings& r) {
     const H& h = r.heirs;
-    const auto give = [&](HeirKind k, Parts numerator, Parts denominator) {
-        r[k].fraction = ShareFraction{numerator, denominator};
+    const auto give = [&](HeirKind k, std::uint8_t numerator, std::uint8_t denominator) {
+        r[k].give(numerator, denominator);
     };
     // A half for one, two thirds for two or more.
     const auto halfOrTwoThirds = [&](HeirKind k, bool single) {
@@ -89,7 +85,7 @@ void ruleFixedShares(Rulings& r) {
         else
             give(k, 2, 3);
     };
-    const auto holdsOne = [&](HeirKind k) { return r[k].fraction && r[k].fraction->numerator == 1; };
+    const auto holdsOne = [&](HeirKind k) { return r[k].holdsShare() && r[k].shareNumerator == 1; };
     const bool descendant = h.ibn || h.ibnibn || h.bint || h.bintibn;
     const bool father = h.ab || h.ab2;
 
@@ -185,7 +181,7 @@ void ruleResiduaries(Rulings& r) {
     r.sistersTakeTheRest = h.null1 && !h.ab2 && !h.jad2 && (h.bint || h.bintibn) && (h.okht1 || h.okht2);
     if (r.residuary != none) r[r.residuary].takesTheRest = true;
     r[bint].takesTheRest = h.ibn && h.bint;
-    r[bintibn1].takesTheRest = h.ibnibn && h.f3_bintibn1 && (h.f1_ibnibn || !r[bintibn1].fraction);
+    r[bintibn1].takesTheRest = h.ibnibn && h.f3_bintibn1 && (h.f1_ibnibn || !r[bintibn1].holdsShare());
     r[bintibn2].takesTheRest = h.ibnibn && h.f1_ibnibn2 && h.f3_bintibn2;
     r[okht1].takesTheRest = h.okht1 && (h.akh1 || r.sistersTakeTheRest);
     r[okht2].takesTheRest = h.okht2 && (h.akh2 || (r.sistersTakeTheRest && !h.okht1));
@@ -203,13 +199,14 @@ void ruleResiduaries(Rulings& r) {
 // The positions' cases that the fixed shares show: the shared case, and the
 // spouse who is the only heir.
 void ruleSharedCaseAndSpouse(Rulings& r) {
-    const auto is = [&](HeirKind k, Parts numerator, Parts denominator) {
-        return r[k].fraction == ShareFraction{numerator, denominator};
+    const auto is = [&](HeirKind k, std::uint8_t numerator, std::uint8_t denominator) {
+        return r[k].shareNumerator == numerator && r[k].shareDenominator == denominator;
     };
     const auto othersHoldNone = [&](std::initializer_list<HeirKind> holders) {
         for (std::size_t i = 0; i < r.kinds.size(); ++i) {
             const auto k = static_cast<HeirKind>(i);
-            if (r[k].fraction && std::find(holders.begin(), holders.end(), k) == holders.end()) return false;
+            if (r[k].holdsShare() && std::find(holders.begin(), holders.end(), k) == holders.end())
+                return false;
         }
         return true;
     };
@@ -220,7 +217,7 @@ void ruleSharedCaseAndSpouse(Rulings& r) {
                          is(zawj, 1, 2) && is(akh3, 1, 3) && (is(om, 1, 6) || is(jada, 1, 6)) &&
                          othersHoldNone({zawj, akh3, om, jada});
     r.spouseTakesTheRest = r.positions.spouseReturn && r.residuary == none && !r.sistersTakeTheRest &&
-                           (r[zawj].fraction || r[zawja].fraction) && othersHoldNone({zawj, zawja});
+                           (r[zawj].holdsShare() || r[zawja].holdsShare()) && othersHoldNone({zawj, zawja});
 }
 
 struct Exclusion {
@@ -300,7 +297,7 @@ std::string ShareFraction::text() const {
 }
 
 HeirStatus Ruling::status() const {
-    if (fraction) return HeirStatus::fixed;
+    if (holdsShare()) return HeirStatus::fixed;
     if (takesTheRest) return HeirStatus::residuary;
     if (excludedBy != none) return HeirStatus::excluded;
     return HeirStatus::nothing;
@@ -350,14 +347,19 @@ bool siblingsReduceTheMother(const HeirSelection& h) {
 }
 
 Rulings rule(const HeirSelection& selection, const Positions& positions) {
-    Rulings r;
-    r.heirs = lawfulSelection(selection);
-    r.positions = positions;
-    for (std::size_t i = 0; i < r.kinds.size(); ++i) {
-        const auto k = static_cast<HeirKind>(i);
-        r.kinds[i].ticked = tickedIn(k, selection);
-        r.kinds[i].entered = r.kinds[i].ticked || enteredSibling(k, r.heirs.entered);
-    }
+    Rulings r = ruleShares(selection, positions);
+    for (Ruling& ruling : r.kinds)
+        if (ruling.entered && !ruling.holdsShare() && !ruling.takesTheRest) {
+            const Exclusion e = exclusionOf(static_cast<HeirKind>(&ruling - r.kinds.data()), r);
+            ruling.excludedBy = e.by;
+            ruling.why = e.why;
+        }
+    return r;
+}
+
+Rulings ruleShares(const HeirSelection& selection, const Positions& positions) {
+    Rulings r{.heirs = lawfulSelection(selection), .positions = positions};
+    markTickedAndEntered(r, selection);
     const H& h = r.heirs;
     const bool siblingGiven = r[akh1].ticked || r[okht1].ticked || r[akh2].ticked || r[okht2].ticked;
     r.grandfatherShares = positions.grandfather == GrandfatherPosition::shares && present(jad, h) &&
@@ -372,12 +374,6 @@ Rulings rule(const HeirSelection& selection, const Positions& positions) {
     ruleResiduaries(r);
     if (positions.sharedCase == SharedCasePosition::shares || positions.spouseReturn)
         ruleSharedCaseAndSpouse(r);
-    for (Ruling& ruling : r.kinds)
-        if (ruling.entered && !ruling.fraction && !ruling.takesTheRest) {
-            const Exclusion e = exclusionOf(static_cast<HeirKind>(&ruling - r.kinds.data()), r);
-            ruling.excludedBy = e.by;
-            ruling.why = e.why;
-        }
     return r;
 }
 

@@ -89,13 +89,28 @@ enum class ExclusionReason : std::uint8_t {
     countedAgainstTheGrandfather,  // paternal siblings counted beside full brothers, who take their part
 };
 
+// One kind's ruling, small enough that the whole table of kinds is made
+// afresh for each calculation at little cost: a fixed share of the law is
+// one of 1/2, 1/4, 1/8, 2/3, 1/3 and 1/6, and fits in two bytes.
 struct Ruling {
-    bool ticked = false;                    // ticked as the user gave the selection
-    bool entered = false;                   // ticked, or a sibling kind entered and later cleared
-    std::optional<ShareFraction> fraction;  // the class's fixed share
-    bool takesTheRest = false;              // one of the residuary group
+    bool ticked = false;        // ticked as the user gave the selection
+    bool entered = false;       // ticked, or a sibling kind entered and later cleared
+    bool takesTheRest = false;  // one of the residuary group
     HeirKind excludedBy = HeirKind::none;
     ExclusionReason why = ExclusionReason::none;
+    std::uint8_t shareNumerator = 0;
+    std::uint8_t shareDenominator = 0;  // 0 when the kind holds no fixed share
+
+    // The class's fixed share.
+    bool holdsShare() const { return shareDenominator != 0; }
+    std::optional<ShareFraction> fraction() const {
+        if (!holdsShare()) return std::nullopt;
+        return ShareFraction{shareNumerator, shareDenominator};
+    }
+    void give(std::uint8_t numerator, std::uint8_t denominator) {
+        shareNumerator = numerator;
+        shareDenominator = denominator;
+    }
 
     // Fixed, else residuary, else excluded, else nothing.
     HeirStatus status() const;
@@ -120,6 +135,10 @@ struct Rulings {
 
 // Rules on a selection as the user gave it, under a set of positions.
 Rulings rule(const HeirSelection& selection, const Positions& positions = {});
+
+// The same but for who excludes whom and why, which the division itself
+// never reads: every excludedBy is none. What calcule rules on.
+Rulings ruleShares(const HeirSelection& selection, const Positions& positions = {});
 
 // Whether `by`, when he is there, excludes `kind` whoever else is there: the
 // son the siblings, the mother the grandmothers, the grandfather the siblings

@@ -60,7 +60,8 @@ Parts lcm(Parts a, Parts b) { return checkedMul(a / std::gcd(a, b), b); }
 // what the spouse leaves.
 NamedCase umariyyaOf(const Rulings& r) {
     const HeirSelection& h = r.heirs;
-    if (!r[HeirKind::om].fraction || maleDescendant(h) || femaleDescendant(h) || siblingsReduceTheMother(h))
+    if (!r[HeirKind::om].holdsShare() || maleDescendant(h) || femaleDescendant(h) ||
+        siblingsReduceTheMother(h))
         return NamedCase::none;
     if (h.ab && h.zawj) return NamedCase::umariyyaWithHusband;
     if (h.ab && h.zawja) return NamedCase::umariyyaWithWife;
@@ -81,9 +82,9 @@ std::vector<SolutionLine> linesOf(const Facts& f) {
         line.key = kind.key;
         line.label = reportLabel(kind, f.heirs);
         line.count = countOf(kind, f.given);
-        if (ruling.fraction) {
+        if (ruling.holdsShare()) {
             line.status = HeirStatus::fixed;
-            line.fraction = ruling.fraction;
+            line.fraction = ruling.fraction();
         } else if (ruling.takesTheRest) {
             line.status = received[static_cast<std::size_t>(k)] ? HeirStatus::residuary : HeirStatus::nothing;
         } else if (ruling.excludedBy != HeirKind::none) {

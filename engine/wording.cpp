@@ -69,8 +69,7 @@ std::string femaleDescendantsOf(const HeirSelection& h) {
 bool fixedSharesFillTheEstate(const Rulings& r) {
     Parts numerator = 0, denominator = 24;  // every fixed share is a part of 24
     for (const Ruling& ruling : r.kinds)
-        if (ruling.fraction)
-            numerator += denominator / ruling.fraction->denominator * ruling.fraction->numerator;
+        if (ruling.holdsShare()) numerator += denominator / ruling.shareDenominator * ruling.shareNumerator;
     return numerator >= denominator;
 }
 
@@ -162,7 +161,7 @@ std::string fixedText(HeirKind kind, const ShareFraction& share, const Rulings& 
                                                text::sonsDaughtersTwoThirds));
         case bintibn2:
             if (isSixth(share))
-                return completing(r[bint].fraction && isHalf(*r[bint].fraction) ? bint : bintibn1);
+                return completing(r[bint].holdsShare() && isHalf(*r[bint].fraction()) ? bint : bintibn1);
             return std::string(halfOrTwoThirds(share, count, text::grandsonsDaughterHalf,
                                                text::twoGrandsonsDaughtersTwoThirds,
                                                text::grandsonsDaughtersTwoThirds));
@@ -194,12 +193,12 @@ std::string residuaryText(HeirKind kind, bool receives, const Rulings& r) {
     // sixth and the maternal siblings' third fill the estate, and the full
     // siblings, residuaries, are left nothing beside them.
     const bool sharedCase =
-        r[akh1].takesTheRest && r[zawj].fraction && r[akh3].fraction && !isSixth(*r[akh3].fraction);
+        r[akh1].takesTheRest && r[zawj].holdsShare() && r[akh3].holdsShare() && !isSixth(*r[akh3].fraction());
     if (!receives && sharedCase && (kind == akh1 || kind == okht1))
         return fill(text::nothingInTheSharedCase, {std::string(formOf(text::sharesIn, kind, h))});
     if (!receives) return std::string(text::residuaryNothingLeft);
     bool anyFixed = false;
-    for (const Ruling& ruling : r.kinds) anyFixed = anyFixed || ruling.fraction.has_value();
+    for (const Ruling& ruling : r.kinds) anyFixed = anyFixed || ruling.holdsShare();
     const auto withMale = [&](HeirKind male) { return fill(text::residuaryWithMale, {namesOf({male}, h)}); };
     switch (kind) {
         case ab: return std::string(anyFixed ? text::fatherTheRest : text::fatherAll);
@@ -268,7 +267,7 @@ std::string siblingBesideTheGrandfatherText(HeirKind kind, GrandfatherChoice cho
 // The reason the ordinary steps give, before any position of law.
 std::string ordinaryText(HeirKind kind, const Rulings& r, const Received& received) {
     const Ruling& ruling = r[kind];
-    if (ruling.fraction) return fixedText(kind, *ruling.fraction, r, received);
+    if (ruling.holdsShare()) return fixedText(kind, *ruling.fraction(), r, received);
     if (ruling.takesTheRest) return residuaryText(kind, received[at(kind)], r);
     std::string reason;
     if (ruling.excludedBy != none)

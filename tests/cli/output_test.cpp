@@ -404,3 +404,50 @@ TEST(Output, TheGenerationNamesTheGrandsonsRow) {
     EXPECT_EQ(label({"ibnibn"}), "ابن الابن");
     EXPECT_EQ(label({"ibnibn", "f1.ibnibn2"}), "ابن ابن الابن");
 }
+
+// The schools side by side: with an estate each fraction has its money
+// beside it, an heir who takes nothing under a school reads "0"; without an
+// estate, or with debts that leave nothing, the fractions stand alone.
+TEST(Output, SchoolsSideBySide) {
+    const std::string title =
+        "مقارنة المذاهب\n"
+        "   |  الوارث  |  اختيار البرنامج  |  الحنفي  |  المالكي  |  الشافعي  |  الحنبلي\n";
+    const auto comparison = [](const Outcome& r) { return r.out.substr(r.out.find("مقارنة المذاهب")); };
+
+    const Outcome money =
+        run({"om", "jad", "akh1=10", "--grandfather", "shares", "--estate", "1800", "--compare"});
+    EXPECT_EQ(money.status, kDone);
+    EXPECT_EQ(comparison(money),
+              title +
+                  "*  |  الجد  |  5/6 (1500)  |  5/6 (1500)  |  5/18 (500)  |  5/18 (500)  |  "
+                  "5/18 (500)\n"
+                  "   |  الأم  |  1/6 (300)  |  1/6 (300)  |  1/6 (300)  |  1/6 (300)  |  1/6 (300)\n"
+                  "*  |  الأخ الشقيق (10)  |  0  |  0  |  1/18 (100)  |  1/18 (100)  |  1/18 (100)\n");
+
+    const std::string fractions = title +
+                                  "*  |  الجد  |  5/6  |  5/6  |  5/18  |  5/18  |  5/18\n"
+                                  "   |  الأم  |  1/6  |  1/6  |  1/6  |  1/6  |  1/6\n"
+                                  "*  |  الأخ الشقيق (10)  |  0  |  0  |  1/18  |  1/18  |  1/18\n";
+    EXPECT_EQ(comparison(run({"om", "jad", "akh1=10", "--grandfather", "shares", "--compare"})), fractions);
+    EXPECT_EQ(comparison(run({"om", "jad", "akh1=10", "--grandfather", "shares", "--estate", "100", "--debts",
+                              "200", "--compare"})),
+              fractions);
+}
+
+// In JSON "compare" keeps its fractions, "0/1" for nothing, and the money
+// stands beside it under "compare_money", written as the rows' money is.
+TEST(Output, JsonSchoolsSideBySide) {
+    const auto json = [](std::vector<std::string_view> args) {
+        args.insert(args.end(), {"--json", "--compare", "--grandfather", "shares", "om", "jad", "akh1=10"});
+        return nlohmann::json::parse(run(args).out);
+    };
+    const nlohmann::json withMoney = json({"--estate", "1800", "--decimals", "2"});
+    EXPECT_EQ(withMoney["compare"]["notes"]["akh1"], "0/1");
+    EXPECT_EQ(withMoney["compare"]["maliki"]["jad"], "5/18");
+    EXPECT_EQ(withMoney["compare_money"]["notes"]["akh1"], "0.00");
+    EXPECT_EQ(withMoney["compare_money"]["notes"]["jad"], "1500.00");
+    EXPECT_EQ(withMoney["compare_money"]["hanbali"]["akh1"], "100.00");
+    EXPECT_EQ(json({"--estate", "1800"})["compare_money"]["maliki"]["jad"], 500);
+    EXPECT_FALSE(json({}).contains("compare_money"));
+    EXPECT_FALSE(json({"--estate", "100", "--debts", "200"}).contains("compare_money"));
+}

@@ -65,7 +65,7 @@ TEST(Rulings, EachKindItsShareAndWhoExcludesIt) {
         for (const Expected& e : c.kinds) {
             SCOPED_TRACE(std::string(keyOf(e.kind)));
             EXPECT_EQ(r[e.kind].status(), e.status);
-            EXPECT_EQ(r[e.kind].fraction, e.fraction);
+            EXPECT_EQ(r[e.kind].fraction(), e.fraction);
             EXPECT_EQ(r[e.kind].excludedBy, e.by);
             EXPECT_EQ(r[e.kind].why, e.why);
         }
