@@ -42,11 +42,15 @@ ReportTable combinedTable(const qismator::Chain& chain, const std::vector<qismat
     std::vector<std::vector<std::string>> cells(chain.persons.size(), std::vector<std::string>(deaths));
     std::vector<bool> held(chain.persons.size(), false);
     for (std::size_t d = 0; d < deaths; ++d)
-        for (const qismator::StepShare& share : chain.steps[d].shares)
-            if (share.inProblem > 0) {
-                cells[share.person][d] = number(share.inProblem);
+        for (const qismator::StepShare& share : chain.steps[d].shares) {
+            // The first death's problem is the chain's start: its parts are
+            // those the persons hold after it.
+            const qismator::Parts parts = d == 0 ? share.after : share.inProblem;
+            if (parts > 0) {
+                cells[share.person][d] = number(parts);
                 held[share.person] = true;
             }
+        }
     for (std::size_t p = 0; p < chain.persons.size(); ++p) {
         if (!held[p]) continue;
         const qismator::ChainPerson& person = chain.persons[p];
