@@ -32,14 +32,17 @@ inline constexpr std::string_view deathCommand = "وفاة وارث قبل ال�
 inline constexpr std::string_view deathChoiceTitle = "وفاة وارث قبل القسمة";
 inline constexpr std::string_view deathChoiceQuestion = "من مات من الورثة قبل قسمة التركة؟";
 
-// The combined table of successive deaths: its columns' headings, a line
-// each, and the dead among its persons.
+// The combined table of successive deaths: its columns' headings, in short
+// lines to fit a column, and the dead among its persons. A later death's
+// column: the deceased, his parts of the combined base before his death and
+// his own problem's base, and what his heirs' parts and the earlier ones are
+// multiplied by.
 inline constexpr std::string_view personHeading    = "الوارث";
 inline constexpr std::string_view firstDeathColumn = "المسألة الأولى\nتصح من %1";
 inline constexpr std::string_view laterDeathColumn =
-    "المسألة %1: %2\nسهامه من الجامعة %3، وتصح مسألته من %4\nورثته × %5، وما قبلها × %6";
+    "المسألة %1\n%2\nسهامه %3، تصح من %4\nورثته × %5\nوما قبلها × %6";
 inline constexpr std::string_view laterDeathColumnFeminine =
-    "المسألة %1: %2\nسهامها من الجامعة %3، وتصح مسألتها من %4\nورثتها × %5، وما قبلها × %6";
+    "المسألة %1\n%2\nسهامها %3، تصح من %4\nورثتها × %5\nوما قبلها × %6";
 inline constexpr std::string_view combinedColumn   = "الجامعة\n%1";
 inline constexpr std::string_view moneyHeading     = "نصيبه من التركة";
 inline constexpr std::string_view deadMan          = "%1 (مات قبل القسمة)";

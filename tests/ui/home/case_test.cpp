@@ -118,7 +118,7 @@ void typeCount(QSpinBox* count, const QString& value) {
 // husband dies before the division leaving three full brothers.
 const Table kHusbandsBrothers = {
     {"الوارث", "المسألة الأولى\nتصح من 6",
-     "المسألة الثانية: الزوج\nسهامه من الجامعة 3، وتصح مسألته من 3\nورثته × 1، وما قبلها × 1", "الجامعة\n6",
+     "المسألة الثانية\nالزوج\nسهامه 3، تصح من 3\nورثته × 1\nوما قبلها × 1", "الجامعة\n6",
      "نصيبه من التركة"},
     {"الأم", "2", "", "2", "200"},
     {"الزوج (مات قبل القسمة)", "3", "", "", ""},
