@@ -31,8 +31,8 @@
 
 #include "amounts.h"
 #include "arguments.h"
-#include "positions.h"
 #include "heirs.h"
+#include "positions.h"
 #include "solution.h"
 #include "successive_deaths.h"
 

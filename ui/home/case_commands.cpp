@@ -24,6 +24,7 @@
 #include <memory>
 #include <variant>
 
+#include "calculation.h"
 #include "case_file.h"
 #include "checked_state.h"
 #include "combined_report.h"
@@ -251,6 +252,9 @@ void TFm::saveCaseClick() {
         file.debts = Edit3->text().toStdString();
     }
     if (rd3->isChecked()) file.bequest = Edit2->text().toStdString();
+    file.decimals = currencyDecimals();
+    file.school = school_;
+    file.positions = positions_;
     for (const EnteredDeath& death : enteredDeaths())
         file.deaths.push_back({qismator::cli::heirArguments(death.heirs), death.deceased, death.same});
     const std::string text = qismator::cli::caseFileText(file);
@@ -304,6 +308,10 @@ bool TFm::openCase(const QString& path) {
     current_ = deaths.back();
     deaths.pop_back();
     earlier_ = std::move(deaths);
+    // The case's school and positions, which the window's rules follow too.
+    school_ = caseFile->school;
+    choosePositions(caseFile->positions);
+    ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findData(caseFile->decimals)));
     setSelection(current_.heirs);
     showDeathLine();
 
@@ -348,13 +356,15 @@ void TFm::backClick() {
 bool TFm::askSamePersons(const qismator::HeirSelection& heirs) {
     std::vector<EnteredDeath> deaths = enteredDeaths();
     qismator::cli::CaseFile before;
+    before.positions = positions_;
     for (std::size_t d = 0; d + 1 < deaths.size(); ++d)
         before.deaths.push_back(
             {qismator::cli::heirArguments(deaths[d].heirs), deaths[d].deceased, deaths[d].same});
     const auto solved = qismator::cli::solveCase(before);
     if (!std::holds_alternative<qismator::cli::SolvedCase>(solved)) return true;  // told with the report
     const qismator::Chain& chain = std::get<qismator::cli::SolvedCase>(solved).chain;
-    const qismator::SolvedProblem problem = qismator::solveProblem(heirs);
+    const qismator::SolvedProblem problem =
+        qismator::solveProblem(qismator::calculate(heirs, std::nullopt, false, positions_).solution);
 
     QDialog dialog(this);
     dialog.setObjectName("samePersons");
@@ -411,6 +421,7 @@ void TFm::showCombinedReport() {
     if (granddaughtersGenerationAsked(heirs)) return;
     if (!askSamePersons(heirs)) return;
     qismator::cli::CaseFile file;
+    file.positions = positions_;
     for (const EnteredDeath& death : enteredDeaths())
         file.deaths.push_back({qismator::cli::heirArguments(death.heirs), death.deceased, death.same});
     ReportContents report;
