@@ -1,10 +1,13 @@
 // The program: an Arabic, right-to-left desktop application whose main
-// window lives as long as the program does. It takes no arguments.
+// window lives as long as the program does. Its one argument, when given,
+// is a case file to open (qismator FILE), as the desktop passes it.
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QTimer>
 
 #include "application.h"
+#include "home.h"
 #include "windows.h"
 
 int main(int argc, char* argv[]) {
@@ -19,5 +22,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
     createWindows();
     showMainWindow();
+    // Opened once the window is up, so that a refusal shows over it.
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) QTimer::singleShot(0, Fm, [path = args.at(1)] { Fm->openCase(path); });
     return app.exec();
 }

@@ -5,6 +5,9 @@
 #include <optional>
 #include <set>
 
+#include "calculation.h"
+#include "solution.h"
+
 namespace qismator::cli {
 namespace {
 
@@ -214,6 +217,121 @@ std::variant<CaseFile, ArgumentError> readCaseFile(std::string_view text) {
     } catch (const Refusal& refusal) {
         return ArgumentError{refusal.message};
     }
+}
+
+namespace {
+
+// A death's heirs as the calculator reads its arguments; only the heirs and
+// their counts, the rest of the case being the file's.
+HeirSelection heirsOf(const CaseDeath& death, const std::string& place) {
+    std::vector<std::string_view> args;
+    for (const std::string& arg : death.heirs) {
+        if (arg.starts_with("-") && arg != "--count")
+            refuse(place + ", \"heirs\": " + inQuotes(arg) + " is not an heir (only heir keys and --count)");
+        args.push_back(arg);
+    }
+    const auto parsed = parseArguments(args);
+    if (const auto* refused = std::get_if<ArgumentError>(&parsed))
+        refuse(place + ", \"heirs\": " + refused->message);
+    return std::get<CalculatorRequest>(parsed).heirs;
+}
+
+EstateAmounts amountsOf(const CaseFile& file) {
+    const EstateAmountsReading reading =
+        readEstateAmounts(file.estate, file.debts, file.bequest, file.decimals);
+    if (reading.amounts) return *reading.amounts;
+    std::string key = "\"estate\"";
+    if (reading.refused == AmountField::debts) key = "\"debts\"";
+    if (reading.refused == AmountField::bequest) key = "\"bequest\"";
+    refuse(key + ": " + std::string(reading.message));
+}
+
+SolvedCase solve(const CaseFile& file) {
+    SolvedCase out;
+    for (std::size_t d = 0; d < file.deaths.size(); ++d)
+        out.heirs.push_back(heirsOf(file.deaths[d], deathPlace(d)));
+    out.amounts = amountsOf(file);
+    // Each death's problem is worked out once, for the chain and its steps,
+    // under the positions of the whole case.
+    for (const HeirSelection& heirs : out.heirs)
+        out.solutions.push_back(calculate(heirs, std::nullopt, false, file.positions).solution);
+    out.chain = startChain(solveProblem(out.solutions.front()));
+    for (std::size_t d = 1; d < file.deaths.size(); ++d) {
+        try {
+            addDeath(out.chain, file.deaths[d].deceased, solveProblem(out.solutions[d]), file.deaths[d].same);
+        } catch (const ChainError& error) {
+            refuse(deathPlace(d) + ": " + error.what());
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::variant<SolvedCase, ArgumentError> solveCase(const CaseFile& file) {
+    try {
+        return solve(file);
+    } catch (const Refusal& refusal) {
+        return ArgumentError{refusal.message};
+    }
+}
+
+std::vector<std::string> heirArguments(const HeirSelection& heirs) {
+    std::vector<std::string> args;
+    for (const HeirKeyInfo& heir : kHeirKeys) {
+        // No male residuary and the sons' sons' generation are what a
+        // selection holds unless told otherwise.
+        if (!(heirs.*heir.flag) || heir.flag == &HeirSelection::null1 ||
+            heir.flag == &HeirSelection::f1_ibnibn)
+            continue;
+        std::string arg(heir.key);
+        if (heir.count && heirs.*heir.count != 1) arg += "=" + std::to_string(heirs.*heir.count);
+        args.push_back(std::move(arg));
+    }
+    const std::pair<bool HeirSelection::EnteredSiblings::*, std::string_view> siblings[] = {
+        {&HeirSelection::EnteredSiblings::akh1, "akh1"},
+        {&HeirSelection::EnteredSiblings::akh2, "akh2"},
+        {&HeirSelection::EnteredSiblings::okht1, "okht1"},
+        {&HeirSelection::EnteredSiblings::okht2, "okht2"},
+        {&HeirSelection::EnteredSiblings::akh3, "akh3"}};
+    for (const auto& [entered, key] : siblings) {
+        const HeirKeyInfo& heir = *findHeirKey(key);
+        if (heirs.entered.*entered && !(heirs.*heir.flag))
+            args.insert(args.end(),
+                        {"--count", std::string(heir.countName) + "=" + std::to_string(heirs.*heir.count)});
+    }
+    return args;
+}
+
+std::string caseFileText(const CaseFile& file) {
+    nlohmann::ordered_json root;
+    root["estate"] = file.estate;
+    if (file.debts != "0") root["debts"] = file.debts;
+    if (file.bequest != "0") root["bequest"] = file.bequest;
+    if (file.bequestConsent) root["bequest_consent"] = true;
+    if (file.decimals != 0) root["decimals"] = file.decimals;
+    // The school, and each switch as it stands, so that the positions read
+    // back are these whatever the school's own.
+    if (file.school != School::notes || file.positions != Positions{}) {
+        root["school"] = std::string(schoolKey(file.school));
+        root["grandfather"] = std::string(positionKey(file.positions.grandfather));
+        root["shared_case"] = std::string(positionKey(file.positions.sharedCase));
+        root["spouse_return"] = file.positions.spouseReturn ? "yes" : "no";
+    }
+    nlohmann::ordered_json deaths = nlohmann::ordered_json::array();
+    for (std::size_t d = 0; d < file.deaths.size(); ++d) {
+        const CaseDeath& death = file.deaths[d];
+        nlohmann::ordered_json entry;
+        if (d > 0) entry["deceased"] = death.deceased;
+        entry["heirs"] = death.heirs;
+        if (d > 0) {
+            entry["same"] = nlohmann::ordered_json::object();
+            for (const auto& [heir, person] : death.same) entry["same"][heir] = person;
+        }
+        deaths.push_back(std::move(entry));
+    }
+    root["deaths"] = std::move(deaths);
+    return root.dump(2) + "\n";
 }
 
 }  // namespace qismator::cli

@@ -29,8 +29,12 @@
 #include <variant>
 #include <vector>
 
+#include "amounts.h"
 #include "arguments.h"
+#include "heirs.h"
 #include "positions.h"
+#include "solution.h"
+#include "successive_deaths.h"
 
 namespace qismator::cli {
 
@@ -53,5 +57,28 @@ struct CaseFile {
 // \"same\": ...". Checks the form only; who may die and who is the same as
 // whom is the chain's to refuse.
 std::variant<CaseFile, ArgumentError> readCaseFile(std::string_view text);
+
+// The file's text of a case, which readCaseFile reads back as it was.
+std::string caseFileText(const CaseFile& file);
+
+// A selection of heirs as the calculator's arguments, which parseArguments
+// reads back to the same selection: every heir turned on with his count when
+// it is above one, and the sibling kinds entered and then cleared by their
+// counts alone ("--count nakh1=2"), since they still reduce the mother.
+std::vector<std::string> heirArguments(const HeirSelection& heirs);
+
+// A case solved: each death's heirs, the first estate's amounts, and the
+// chain of its deaths combined.
+struct SolvedCase {
+    std::vector<HeirSelection> heirs;  // one per death
+    std::vector<Solution> solutions;   // each death's problem worked out, once
+    EstateAmounts amounts;
+    Chain chain;
+};
+
+// Reads each death's heirs and the amounts, and combines the deaths; or
+// says why not, naming the place ("death 2, \"heirs\": ...", "death 3:
+// \"1:ibn\" has died already", "\"estate\": ...").
+std::variant<SolvedCase, ArgumentError> solveCase(const CaseFile& file);
 
 }  // namespace qismator::cli

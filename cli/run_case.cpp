@@ -54,32 +54,6 @@ std::string readWholeFile(const std::string& path) {
     return text;
 }
 
-// A death's heirs as the calculator reads its arguments; only the heirs and
-// their counts, the rest of the case being the file's.
-HeirSelection heirsOf(const CaseDeath& death, const std::string& place) {
-    std::vector<std::string_view> args;
-    for (std::size_t i = 0; i < death.heirs.size(); ++i) {
-        const std::string& arg = death.heirs[i];
-        if (arg.starts_with("-") && arg != "--count")
-            refuse(place + ", \"heirs\": " + inQuotes(arg) + " is not an heir (only heir keys and --count)");
-        args.push_back(arg);
-    }
-    const auto parsed = parseArguments(args);
-    if (const auto* refused = std::get_if<ArgumentError>(&parsed))
-        refuse(place + ", \"heirs\": " + refused->message);
-    return std::get<CalculatorRequest>(parsed).heirs;
-}
-
-EstateAmounts amountsOf(const CaseFile& file) {
-    const EstateAmountsReading reading =
-        readEstateAmounts(file.estate, file.debts, file.bequest, file.decimals);
-    if (reading.amounts) return *reading.amounts;
-    std::string key = "\"estate\"";
-    if (reading.refused == AmountField::debts) key = "\"debts\"";
-    if (reading.refused == AmountField::bequest) key = "\"bequest\"";
-    refuse(key + ": " + std::string(reading.message));
-}
-
 // The settings given on the command line beside the case override the
 // file's. The command line's positions are settled in its own order already:
 // a switch after --school overrides the school, one before it is overridden.
@@ -153,32 +127,11 @@ int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) 
     CaseFile file = std::get<CaseFile>(read);
     overrideByTheCommandLine(file, request);
 
-    std::vector<HeirSelection> selections;
-    for (std::size_t d = 0; d < file.deaths.size(); ++d)
-        selections.push_back(heirsOf(file.deaths[d], path + ": death " + std::to_string(d + 1)));
-    const EstateAmounts given = [&] {
-        try {
-            return amountsOf(file);
-        } catch (const Refusal& refusal) {
-            refuse(path + ": " + refusal.message);
-        }
-    }();
-
-    // Each death's problem is worked out once, for the chain and its steps,
-    // under the positions of the whole case.
-    const auto solved = [&](const HeirSelection& heirs) {
-        return calculate(heirs, std::nullopt, false, file.positions).solution;
-    };
-    std::vector<Solution> solutions{solved(selections.front())};
-    Chain chain = startChain(solveProblem(solutions.back()));
-    for (std::size_t d = 1; d < file.deaths.size(); ++d) {
-        solutions.push_back(solved(selections[d]));
-        try {
-            addDeath(chain, file.deaths[d].deceased, solveProblem(solutions.back()), file.deaths[d].same);
-        } catch (const ChainError& error) {
-            refuse(path + ": death " + std::to_string(d + 1) + ": " + error.what());
-        }
-    }
+    const auto solved = solveCase(file);
+    if (const auto* refused = std::get_if<ArgumentError>(&solved)) refuse(path + ": " + refused->message);
+    const EstateAmounts& given = std::get<SolvedCase>(solved).amounts;
+    const Chain& chain = std::get<SolvedCase>(solved).chain;
+    const std::vector<Solution>& solutions = std::get<SolvedCase>(solved).solutions;
     const Settlement settlement = settle(given, file.bequestConsent);
     const std::vector<ChainRow> rows = chainRows(chain, settlement);
     const ReportAmounts amounts = chainAmounts(chain, settlement, rows);

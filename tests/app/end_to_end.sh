@@ -3,7 +3,9 @@
 # and two full sisters, types an estate of 1000, asks for the report, saves
 # it as text and as PDF, looks at the worked solution, closes the report and
 # then the program. The text file must hold exactly the report, the PDF file
-# must be one, and the program must end cleanly.
+# must be one, and the program must end cleanly. Then the program opens a
+# case of three successive deaths given on its command line, shows its
+# combined report, and ends cleanly again.
 #
 # Usage: end_to_end.sh PROGRAM [SCREENSHOT_FOLDER WINDOW_SHOT]
 # With a folder, it also keeps there a picture of the window of each step,
@@ -109,6 +111,26 @@ click "$main" 115 594    # BitBtn2: close the program
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app_pid" 2>/dev/null; then echo "the program did not end" >&2; exit 1; fi
 wait "$app_pid" || { echo "the program ended with status $?" >&2; exit 1; }
+
+# A case given on the command line: the window opens with its last death's
+# heirs; the report asks which of them are persons met before (the file's
+# answers are offered, and Enter takes them), then shows the combined table.
+"$program" "$(dirname "$0")/../../examples/three-deaths.qismat" &
+app_pid=$!
+main=$(window_of_size 1022 637)
+sleep 0.5
+shot case "$main"
+click "$main" 115 506   # BitBtn1: the report
+sleep 1
+xdotool key Return      # the persons met before, as the file has them
+combined=$(window_of_size 800 579)
+sleep 0.5
+shot combined "$combined"
+click "$combined" 76 543  # close the report
+click "$main" 115 594     # close the program
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then echo "the program with a case did not end" >&2; exit 1; fi
+wait "$app_pid" || { echo "the program with a case ended with status $?" >&2; exit 1; }
 
 sep='  |  '
 printf '*%sالوريث%sعدد الورثة من جنس واحد%sعدد أسهم كل وريث%sنصيب كل وريث من التركة\r\n' \

@@ -1,5 +1,5 @@
 // The main window's commands: the report, a fresh start, the notes and the
-// about window.
+// about window. The case's commands are in case_commands.cpp.
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -7,6 +7,7 @@
 #include "amounts.h"
 #include "application.h"
 #include "calculation.h"
+#include "combined_report.h"
 #include "compare_schools.h"
 #include "fbintibn.h"
 #include "fibnibn.h"
@@ -16,6 +17,7 @@
 #include "process_start.h"
 #include "report_window.h"
 #include "settlement.h"
+#include "successive_deaths.h"
 #include "take_selection.h"
 #include "utf8_text.h"
 
@@ -41,6 +43,10 @@ const QString kGranddaughtersGenerationMessage = QStringLiteral(
 // the son's daughter's generation is not chosen yet, when an amount is
 // refused, or when the problem's numbers would not fit: a message says why.
 void TFm::BitBtn1Click() {
+    if (!earlier_.empty()) {
+        showCombinedReport();
+        return;
+    }
     const qismator::HeirSelection heirs = takeSelection(*this, *f1, *f3);
     if (granddaughtersGenerationAsked(heirs)) return;
     // "لا" to dividing the estate: no amount at all, the parts alone.
@@ -62,6 +68,7 @@ void TFm::BitBtn1Click() {
             report.moneyToDivide = calculation.settlement().moneyToDivide();
             report.decimals = calculation.settlement().decimals;
         }
+        report.living = livingOf(qismator::startChain(qismator::solveProblem(calculation.solution)));
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kTooLargeMessage);
         return;
@@ -73,8 +80,7 @@ void TFm::BitBtn1Click() {
     } catch (const qismator::TooLargeError&) {
         report.comparison.clear();
     }
-    Fraport->setReport(report);
-    Fraport->showModal();
+    showReport(report);
 }
 
 // The son's daughter ticked with neither of her generations chosen in f3

@@ -279,6 +279,8 @@ void TFm::createMenu() {
     MenuItem2 = item("MenuItem2", QStringLiteral("حول البرنامج"));
     MenuItem5 = item("MenuItem5", QStringLiteral("إغلاق"));
     MenuItem5->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    createFileMenu();
+    createDeathLine();
 }
 
 void TFm::setKeyboardOrder() {

@@ -9,13 +9,17 @@
 // are kept in step, and a dialog asks which generation an agnatic grandchild
 // belongs to. The handlers only ever narrow the selection: nothing they
 // disable is enabled again and no count they show is hidden again; a new
-// problem starts from a fresh instance of the program.
+// problem starts from a fresh instance of the program. Only a case opened
+// from a file, or the heirs of an heir who died before the division, set
+// the controls afresh.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "amounts.h"
@@ -28,6 +32,7 @@ class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -35,10 +40,12 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QToolButton;
 class TForm1;
 class TForm4;
 class TFraport;
 class Tf1;
+struct ReportContents;
 class Tf3;
 
 // The other windows the main window opens, each given as the function that
@@ -97,6 +104,22 @@ public:
     qismator::School school() const { return school_; }
     const qismator::Positions& positions() const { return positions_; }
 
+    // The case: opened from and saved to a file, with the heirs of every
+    // death entered and the amounts.
+    QMenu* fileMenu;
+    QAction *openCaseItem, *saveCaseItem;
+
+    // While the heirs of an heir who died before the division are ticked:
+    // whose heirs these are, and the way back to the problem before.
+    QWidget* deathLine;
+    QLabel* deathLabel;
+    QToolButton* backButton;
+
+    // Opens the case in the file: the window then shows its amounts and the
+    // heirs of its last death. A file that cannot be read or holds no case
+    // is told, naming the place, and the window stays as it was.
+    bool openCase(const QString& path);
+
 public slots:
     // The commands.
     void BitBtn1Click();    // the report
@@ -104,6 +127,9 @@ public slots:
     void Button1Click();    // the notes
     void MenuItem2Click();  // about the program
     void MenuItem5Click();  // ends the program
+    void openCaseClick();   // asks for a case file and opens it
+    void saveCaseClick();   // asks for a file name and saves the case there
+    void backClick();       // back to the problem before the last death
 
     // The selection rules of the heir controls that do more than show their
     // count (the others only show it, on every change).
@@ -162,6 +188,28 @@ private:
     bool heirsConsentToTheExcess(const qismator::EstateAmounts& amounts);
     int currencyDecimals() const;
 
+    // One death of the case as entered: its heirs, who died ("1:ibn#2")
+    // and his name in the report, and which of his heirs are persons met
+    // before (his heir "om", the person "1:zawja"). The first death has no
+    // deceased.
+    struct EnteredDeath {
+        qismator::HeirSelection heirs;
+        std::string deceased, deceasedLabel;
+        std::vector<std::pair<std::string, std::string>> same;
+    };
+
+    void createFileMenu();
+    void createDeathLine();
+    void showDeathLine();
+    void showCombinedReport();
+    void showReport(const ReportContents& report);
+    bool askSamePersons(const qismator::HeirSelection& heirs);
+    void startLaterDeath(const std::pair<std::string, std::string>& deceased);
+    std::vector<EnteredDeath> enteredDeaths();
+    // Every heir control, count and generation as the selection has them,
+    // and the exclusions that follow from them; the handlers do not run.
+    void setSelection(const qismator::HeirSelection& heirs);
+
     static void clearThenDisable(std::initializer_list<QAbstractButton*> controls);
     static void clearThenDisable(const std::vector<QAbstractButton*>& controls);
     static void disableThenClear(QAbstractButton* control);
@@ -181,4 +229,10 @@ private:
     // school whose preset they started from.
     qismator::School school_ = qismator::School::notes;
     qismator::Positions positions_;
+
+    // The deaths before the one whose heirs the window shows, and that one.
+    std::vector<EnteredDeath> earlier_;
+    EnteredDeath current_;
+    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
 };

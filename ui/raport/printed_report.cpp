@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "message_box.h"
 #include "positions_followed.h"
@@ -32,27 +34,64 @@ bool breaksBefore(const std::vector<std::size_t>& breaks, std::size_t row) {
     return std::binary_search(breaks.begin(), breaks.end(), row);
 }
 
+// The table's headings and rows of cells, right to left: one calculation's
+// rows, or the combined table of successive deaths; without the money column
+// where no row has money.
+struct TableCells {
+    std::vector<QString> headings;
+    std::vector<std::vector<QString>> rows;
+};
+
+QString cellHtml(const std::string& text) { return fromUtf8(text).toHtmlEscaped().replace('\n', "<br/>"); }
+
+TableCells tableCells(const ReportContents& report) {
+    TableCells cells;
+    if (report.combined) {
+        const std::size_t shown = report.combined->headings.size() - (report.combined->moneyColumn ? 0 : 1);
+        for (std::size_t c = 0; c < shown; ++c)
+            cells.headings.push_back(cellHtml(report.combined->headings[c]));
+        for (const auto& row : report.combined->rows) {
+            std::vector<QString> out;
+            for (std::size_t c = 0; c < shown && c < row.size(); ++c) out.push_back(cellHtml(row[c]));
+            cells.rows.push_back(std::move(out));
+        }
+        return cells;
+    }
+    for (std::string_view heading : qismator::kReportHeadings)
+        cells.headings.push_back(cellHtml(std::string(heading)));
+    for (const qismator::ReportRow& row : report.rows) {
+        std::vector<QString> out;
+        for (const std::string& cell : row.cells()) out.push_back(cellHtml(cell));
+        cells.rows.push_back(std::move(out));
+    }
+    return cells;
+}
+
+std::size_t rowCount(const ReportContents& report) {
+    return report.combined ? report.combined->rows.size() : report.rows.size();
+}
+
 // Qt lays a table's columns out from left to right whatever the text's
 // direction, so they are given last to first: the heir stands at the right.
 // Each row of breaks begins a new table on a new page, under the headings
 // again.
-QString table(const std::vector<qismator::ReportRow>& rows, const std::vector<std::size_t>& breaks) {
-    const auto start = [](bool newPage) {
+QString table(const ReportContents& report, const std::vector<std::size_t>& breaks) {
+    const TableCells cells = tableCells(report);
+    const auto start = [&cells](bool newPage) {
         QString html = QStringLiteral(
                            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
                            "style=\"border-collapse: collapse%1\"><thead><tr>")
                            .arg(newPage ? QStringLiteral("; page-break-before: always") : QString());
-        for (int c = 3; c >= 0; --c)
-            html += QStringLiteral("<th>%1</th>").arg(fromUtf8(qismator::kReportHeadings[c]).toHtmlEscaped());
+        for (auto heading = cells.headings.rbegin(); heading != cells.headings.rend(); ++heading)
+            html += QStringLiteral("<th>%1</th>").arg(*heading);
         return html + QStringLiteral("</tr></thead>");
     };
     QString html = start(breaksBefore(breaks, 0));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t r = 0; r < cells.rows.size(); ++r) {
         if (r > 0 && breaksBefore(breaks, r)) html += QStringLiteral("</table>") + start(true);
-        const auto cells = rows[r].cells();
         html += QStringLiteral("<tr>");
-        for (int c = 3; c >= 0; --c)
-            html += QStringLiteral("<td>%1</td>").arg(fromUtf8(cells[c]).toHtmlEscaped());
+        for (auto cell = cells.rows[r].rbegin(); cell != cells.rows[r].rend(); ++cell)
+            html += QStringLiteral("<td>%1</td>").arg(*cell);
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
@@ -71,7 +110,7 @@ QString reportHtml(const ReportContents& report, const QDate& date, const std::v
     // heirs; those after it sum the table up, so they stand below it.
     for (const qismator::AmountLine& line : report.settled)
         html += paragraph(QString::fromStdString(line.text()));
-    html += table(report.rows, breaks);
+    html += table(report, breaks);
     for (const qismator::AmountLine& line : report.totals)
         html += paragraph(QString::fromStdString(line.text()));
     // What is paid, set apart from the totals by a space above its heading.
@@ -187,7 +226,11 @@ qreal footRoom(QPagedPaintDevice& device) {
 PageRoom pageRoom(const ReportContents& report, const QDate& date, QPagedPaintDevice& device) {
     const qreal page = device.height();
     ReportContents first;
-    first.rows = {report.rows.front()};
+    if (report.combined)
+        first.combined = ReportTable{
+            report.combined->headings, {report.combined->rows.front()}, report.combined->moneyColumn};
+    else
+        first.rows = {report.rows.front()};
     const std::unique_ptr<QTextDocument> broken = laidOutAsPrinted(*documentOf(first, date, {0}), device);
     return {page, footRoom(device), std::fmod(rowLines(*broken).front().top, page)};
 }
@@ -233,7 +276,7 @@ std::optional<std::size_t> firstCutRow(const QTextDocument& document, QPagedPain
 std::unique_ptr<QTextDocument> printedReport(const ReportContents& report, const QDate& date,
                                              QPagedPaintDevice* pages) {
     auto document = documentOf(report, date, {});
-    if (!pages || report.rows.empty()) return document;
+    if (!pages || rowCount(report) == 0) return document;
     // Qt cuts a table row at the foot of a page unless not one of its cells
     // has room there for its first line; here a row that would be cut begins
     // a new table on the next page instead. A table that ends on the first

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculation.h"
@@ -12,6 +13,14 @@
 #include "positions.h"
 #include "report.h"
 #include "report_amounts.h"
+
+// A table of headings and cells, right to left: the combined division of
+// successive deaths, a column for each death's problem beside its persons.
+struct ReportTable {
+    std::vector<std::string> headings = {};
+    std::vector<std::vector<std::string>> rows = {};
+    bool moneyColumn = false;  // the last column holds money
+};
 
 struct ReportContents {
     // The table, in the report's order.
@@ -36,6 +45,13 @@ struct ReportContents {
     std::vector<qismator::ComparedHeir> comparison = {};
     std::optional<std::int64_t> moneyToDivide = {};
     int decimals = 0;
+    // For successive deaths, the combined table in the place of the rows,
+    // and the text the table is saved as.
+    std::optional<ReportTable> combined = std::nullopt;
+    std::string combinedText = {};
+    // The living who hold parts, any of whom may die before the division:
+    // each one's name in the case ("1:ibn#2") and in the report ("الابن 2").
+    std::vector<std::pair<std::string, std::string>> living = {};
 };
 
 // The report of a calculation.

@@ -26,6 +26,28 @@ inline constexpr std::string_view noArabicFont =
     "لا يوجد في النظام خط عربي، فلم يحفظ الملف. ثبّت الحزمة %1";  // the package
 inline constexpr std::string_view arabicFontPackage = "fonts-noto-ui-core";  // Debian's
 
+// An heir who dies before the division: the command, and the list of the
+// living the user chooses him from.
+inline constexpr std::string_view deathCommand = "وفاة وارث قبل القسمة";
+inline constexpr std::string_view deathChoiceTitle = "وفاة وارث قبل القسمة";
+inline constexpr std::string_view deathChoiceQuestion = "من مات من الورثة قبل قسمة التركة؟";
+
+// The combined table of successive deaths: its columns' headings, in short
+// lines to fit a column, and the dead among its persons. A later death's
+// column: the deceased, his parts of the combined base before his death and
+// his own problem's base, and what his heirs' parts and the earlier ones are
+// multiplied by.
+inline constexpr std::string_view personHeading    = "الوارث";
+inline constexpr std::string_view firstDeathColumn = "المسألة الأولى\nتصح من %1";
+inline constexpr std::string_view laterDeathColumn =
+    "المسألة %1\n%2\nسهامه %3، تصح من %4\nورثته × %5\nوما قبلها × %6";
+inline constexpr std::string_view laterDeathColumnFeminine =
+    "المسألة %1\n%2\nسهامها %3، تصح من %4\nورثتها × %5\nوما قبلها × %6";
+inline constexpr std::string_view combinedColumn   = "الجامعة\n%1";
+inline constexpr std::string_view moneyHeading     = "نصيبه من التركة";
+inline constexpr std::string_view deadMan          = "%1 (مات قبل القسمة)";
+inline constexpr std::string_view deadWoman        = "%1 (ماتت قبل القسمة)";
+
 // The dialogs its commands open: their titles, and the kinds of file saved.
 inline constexpr std::string_view saveTextTitle   = "حفظ التقرير في ملف نصي";
 inline constexpr std::string_view textFiles       = "ملف نصي (*.txt)";

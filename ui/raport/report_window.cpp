@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "controls.h"
 #include "fonts.h"
@@ -56,6 +59,8 @@ TFraport::TFraport(QWidget* parent) : QDialog(parent) {
     connect(pdfButton, &QPushButton::clicked, this, &TFraport::pdfButtonClick);
     printButton = button("printButton", report_texts::print, u'ط', 404, 105);
     connect(printButton, &QPushButton::clicked, this, &TFraport::printButtonClick);
+    deathButton = button("deathButton", report_texts::deathCommand, u'و', 596, 180);
+    connect(deathButton, &QPushButton::clicked, this, &TFraport::deathButtonClick);
     toolkit::showKeyboardFocusFromStart(this);
 
     FormCreate();
@@ -186,22 +191,44 @@ void TFraport::FormCreate() {
 
 void TFraport::setReport(const ReportContents& report) {
     report_ = report;
-    const auto& rows = report.rows;
+    deceased_.reset();
+    deathButton->setEnabled(!report.living.empty());
     gr->clearContents();
-    gr->setRowCount(int(rows.size()));
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const auto cells = rows[r].cells();
-        for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem(fromUtf8(cells[c]));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            gr->setItem(r, c, item);
+    if (report.combined) {
+        const ReportTable& table = *report.combined;
+        gr->setColumnCount(int(table.headings.size()));
+        QStringList headings;
+        for (const std::string& heading : table.headings) headings << fromUtf8(heading);
+        gr->setHorizontalHeaderLabels(headings);
+        gr->setRowCount(int(table.rows.size()));
+        for (int r = 0; r < int(table.rows.size()); ++r)
+            for (int c = 0; c < int(table.rows[r].size()); ++c) {
+                auto* item = new QTableWidgetItem(fromUtf8(table.rows[r][c]));
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                gr->setItem(r, c, item);
+            }
+        for (int c = 0; c < gr->columnCount(); ++c) gr->setColumnHidden(c, false);
+        gr->setColumnHidden(gr->columnCount() - 1, !table.moneyColumn);
+    } else {
+        gr->setColumnCount(4);
+        FormCreate();
+        const auto& rows = report.rows;
+        gr->setRowCount(int(rows.size()));
+        for (int r = 0; r < int(rows.size()); ++r) {
+            const auto cells = rows[r].cells();
+            for (int c = 0; c < 4; ++c) {
+                auto* item = new QTableWidgetItem(fromUtf8(cells[c]));
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                gr->setItem(r, c, item);
+            }
         }
+        // Rows without money, where no amount is divided or the debts take it
+        // all, show no money column.
+        for (int c = 0; c < 3; ++c) gr->setColumnHidden(c, false);
+        gr->setColumnHidden(3, std::none_of(rows.begin(), rows.end(), [](const qismator::ReportRow& row) {
+                                return row.money.has_value();
+                            }));
     }
-    // Rows without money, where no amount is divided or the debts take it
-    // all, show no money column.
-    gr->setColumnHidden(3, std::none_of(rows.begin(), rows.end(), [](const qismator::ReportRow& row) {
-                            return row.money.has_value();
-                        }));
 
     QStringList lines;
     for (const qismator::AmountLine& line : report.settled) lines << QString::fromStdString(line.text());
@@ -255,7 +282,7 @@ void TFraport::Button1Click() {
     QFileDialog* dialog = saveDialog(SD, "SD", fromUtf8(report_texts::saveTextTitle),
                                      fromUtf8(report_texts::textFiles), QStringLiteral("raport"));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
-    const std::string text = qismator::reportText(report_.rows);
+    const std::string text = report_.combined ? report_.combinedText : qismator::reportText(report_.rows);
     save(dialog->selectedFiles().first(), QByteArray(text.data(), qsizetype(text.size())));
 }
 
@@ -288,4 +315,32 @@ void TFraport::printButtonClick() {
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this, today](QPrinter* target) { printReport(report_, today, target); });
     preview.exec();
+}
+
+void TFraport::deathButtonClick() {
+    QDialog choice(this);
+    choice.setObjectName("deathChoice");
+    choice.setWindowTitle(fromUtf8(report_texts::deathChoiceTitle));
+    choice.setLayoutDirection(Qt::RightToLeft);
+    auto* question = new QLabel(fromUtf8(report_texts::deathChoiceQuestion));
+    auto* persons = new QListWidget;
+    persons->setObjectName("persons");
+    for (const auto& person : report_.living) persons->addItem(fromUtf8(person.second));
+    persons->setCurrentRow(0);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, &choice, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &choice, &QDialog::reject);
+    // A double click on a name chooses it.
+    connect(persons, &QListWidget::itemActivated, &choice, &QDialog::accept);
+    auto* column = new QVBoxLayout(&choice);
+    column->addWidget(question);
+    column->addWidget(persons);
+    column->addWidget(buttons);
+    if (choice.exec() != QDialog::Accepted || persons->currentRow() < 0) return;
+    deceased_ = report_.living[std::size_t(persons->currentRow())];
+    accept();
+}
+
+std::optional<std::pair<std::string, std::string>> TFraport::takeDeceased() {
+    return std::exchange(deceased_, std::nullopt);
 }

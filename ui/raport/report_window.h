@@ -3,11 +3,16 @@
 // under a fixed heading row, with the lines below it that say where every
 // unit of the estate goes and what is paid out; the worked solution; and
 // each heir's share under every school side by side. Its commands close it,
-// save the table as a text file, print the report and save it as PDF.
+// save the table as a text file, print the report and save it as PDF, and
+// take an heir who died before the division. The table of successive deaths
+// has a column for each death's problem.
 #pragma once
 
 #include <QDialog>
 #include <QFileDialog>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "report_contents.h"
 
@@ -45,6 +50,14 @@ public:
     // brings one, before any file name is asked.
     void pdfButtonClick();
 
+    // An heir dies before the division: the user chooses him among the
+    // living, and the window closes so that the main window takes his heirs.
+    void deathButtonClick();
+
+    // The heir chosen to have died, his name in the case and in the report,
+    // once; none when the window was closed otherwise.
+    std::optional<std::pair<std::string, std::string>> takeDeceased();
+
 private:
     void FormCreate();
     QWidget* createTablePage();
@@ -65,7 +78,9 @@ private:
     QPushButton* Button1;
     QPushButton* printButton;
     QPushButton* pdfButton;
+    QPushButton* deathButton;
     QFileDialog* SD = nullptr;     // the save dialog of the text, made at the first save
     QFileDialog* SDpdf = nullptr;  // and that of the PDF
     ReportContents report_;
+    std::optional<std::pair<std::string, std::string>> deceased_;
 };

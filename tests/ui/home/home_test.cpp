@@ -257,7 +257,10 @@ private slots:
                 QVERIFY2(!left[i]->geometry().intersects(left[j]->geometry()),
                          qPrintable(left[i]->objectName() + " covers " + left[j]->objectName()));
         QCOMPARE(home->Fm->menuBar()->actions(),
-                 QList<QAction*>({home->Fm->MenuItem1->menuAction(), home->Fm->schoolMenu->menuAction()}));
+                 QList<QAction*>({home->Fm->fileMenu->menuAction(), home->Fm->MenuItem1->menuAction(),
+                                  home->Fm->schoolMenu->menuAction()}));
+        QCOMPARE(home->Fm->fileMenu->actions(),
+                 QList<QAction*>({home->Fm->openCaseItem, home->Fm->saveCaseItem}));
         QCOMPARE(home->Fm->MenuItem1->actions(), QList<QAction*>({home->Fm->MenuItem4, home->Fm->MenuItem3,
                                                                   home->Fm->MenuItem2, home->Fm->MenuItem5}));
         QVERIFY(home->Fm->rd1->y() < home->Fm->rd2->y());

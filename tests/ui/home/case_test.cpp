@@ -1,0 +1,296 @@
+// The case in the window: an heir who dies before the division, chosen from
+// the report, whose heirs the main window then takes, and the combined
+// report; the case saved through the file menu and opened again, also from
+// a file that holds no case.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+#include <functional>
+#include <map>
+
+#include "case_file.h"
+#include "home_windows.h"
+#include "window_test_support.h"
+
+using window_test::clickOn;
+
+namespace {
+
+std::unique_ptr<HomeWindows> home;
+
+using Table = QList<QStringList>;
+
+// Plays the user at every modal window that opens, by its object name (a
+// message box by "message"): the step runs from the event loop, not from
+// the poll, so that a window it opens gets its own turn. What each report
+// window shows is kept.
+class Script : public QObject {
+public:
+    explicit Script(std::map<QString, std::function<void(QWidget*)>> steps) : steps_(std::move(steps)) {
+        connect(&timer_, &QTimer::timeout, this, &Script::poll);
+        timer_.start(10);
+    }
+
+    QStringList seen;
+    QList<Table> reports;  // the headings, then the rows, of each report shown
+    QStringList solutions;
+
+private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        // Each showing of a window is played once.
+        handled_.removeIf([](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
+        if (!modal || !modal->isVisible() || handled_.contains(modal)) return;
+        handled_ << modal;
+        const QString name =
+            qobject_cast<QMessageBox*>(modal) ? QStringLiteral("message") : modal->objectName();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            seen << "message: " + box->text();
+        else
+            seen << name;
+        if (auto* grid = modal->findChild<QTableWidget*>("gr")) {
+            Table table;
+            QStringList headings;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (!grid->isColumnHidden(c)) headings << grid->horizontalHeaderItem(c)->text();
+            table << headings;
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                QStringList row;
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    if (!grid->isColumnHidden(c)) row << grid->item(r, c)->text();
+                table << row;
+            }
+            reports << table;
+            solutions << modal->findChild<QTextEdit*>("solution")->toPlainText();
+        }
+        const auto step = steps_.find(name);
+        QPointer<QWidget> target = modal;
+        QTimer::singleShot(0, modal, [target, step, this] {
+            if (!target) return;
+            if (step != steps_.end())
+                step->second(target);
+            else
+                target->close();
+        });
+    }
+
+    std::map<QString, std::function<void(QWidget*)>> steps_;
+    QTimer timer_;
+    QList<QPointer<QWidget>> handled_;
+};
+
+void clickButton(QWidget* window, QDialogButtonBox::StandardButton which) {
+    clickOn(window->findChild<QDialogButtonBox*>()->button(which));
+}
+
+// The person of that name in the list of the living, then OK.
+void choosePerson(QWidget* choice, const QString& label) {
+    auto* persons = choice->findChild<QListWidget*>("persons");
+    const QList<QListWidgetItem*> found = persons->findItems(label, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    QTest::mouseClick(persons->viewport(), Qt::LeftButton, {}, persons->visualItemRect(found[0]).center());
+    clickButton(choice, QDialogButtonBox::Ok);
+}
+
+void typeCount(QSpinBox* count, const QString& value) {
+    clickOn(count);
+    QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar ch : value)
+        QTest::sendKeyEvent(QTest::Click, count, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QCOMPARE(count->value(), value.toInt());
+}
+
+// A woman leaves her husband, her mother and a full paternal uncle; the
+// husband dies before the division leaving three full brothers.
+const Table kHusbandsBrothers = {
+    {"الوارث", "المسألة الأولى\nتصح من 6",
+     "المسألة الثانية\nالزوج\nسهامه 3، تصح من 3\nورثته × 1\nوما قبلها × 1", "الجامعة\n6", "نصيبه من التركة"},
+    {"الأم", "2", "", "2", "200"},
+    {"الزوج (مات قبل القسمة)", "3", "", "", ""},
+    {"العم الشقيق وإلا فالعم لأب", "1", "", "1", "100"},
+    {"الأخ الشقيق 1 (من ورثة الزوج)", "", "1", "1", "100"},
+    {"الأخ الشقيق 2 (من ورثة الزوج)", "", "1", "1", "100"},
+    {"الأخ الشقيق 3 (من ورثة الزوج)", "", "1", "1", "100"},
+};
+
+// The first death ticked, 600 to divide, the report asked for, the husband
+// chosen from it as one who died, and his three brothers ticked.
+void enterTheHusbandsDeath(Script*& script) {
+    clickOn(home->Fm->zawj);
+    clickOn(home->Fm->om);
+    clickOn(home->Fm->am1);
+    clickOn(home->Fm->rd1);
+    clickOn(home->Fm->Edit1);
+    QTest::keyClick(home->Fm->Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(home->Fm->Edit1, "600");
+    script = new Script({
+        {"Fraport", [](QWidget* report) { clickOn(report->findChild<QPushButton*>("deathButton")); }},
+        {"deathChoice", [](QWidget* choice) { choosePerson(choice, "الزوج"); }},
+    });
+    clickOn(home->Fm->BitBtn1);
+    QVERIFY(home->Fm->deathLine->isVisible());
+    QCOMPARE(home->Fm->deathLabel->text(), QStringLiteral("ورثة الزوج، وقد مات قبل قسمة التركة"));
+    // A fresh selection for his heirs; the amounts are the first estate's.
+    QVERIFY(!home->Fm->zawj->isChecked() && home->Fm->zawja->isEnabled() && home->Fm->null1->isChecked());
+    QCOMPARE(home->Fm->Edit1->text(), QStringLiteral("600"));
+    clickOn(home->Fm->akh1);
+    typeCount(home->Fm->nakh1, "3");
+}
+
+}  // namespace
+
+class CaseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        home = std::make_unique<HomeWindows>();
+        home->Fm->show();
+        QVERIFY(QTest::qWaitForWindowActive(home->Fm.get()));
+    }
+
+    void cleanup() { home.reset(); }
+
+    void anHeirDiesBeforeTheDivision() {
+        Script* first = nullptr;
+        enterTheHusbandsDeath(first);
+        QCOMPARE(first->seen, (QStringList{"Fraport", "deathChoice"}));
+        // The living of the first problem, one per person.
+        QCOMPARE(first->reports.size(), 1);
+        delete first;
+
+        // His brothers could be the uncle (a man): each is asked, and none is.
+        Script second({{"samePersons", [](QWidget* same) {
+                            QCOMPARE(same->findChildren<QComboBox*>().size(), 3);
+                            auto* brother = same->findChild<QComboBox*>("akh1#1");
+                            QCOMPARE(brother->currentText(), QStringLiteral("ليس منهم"));
+                            QCOMPARE(brother->itemText(1),
+                                     QStringLiteral("هو نفسه: العم الشقيق وإلا فالعم لأب"));
+                            QCOMPARE(brother->count(), 2);
+                            clickButton(same, QDialogButtonBox::Ok);
+                        }}});
+        clickOn(home->Fm->BitBtn1);
+        QCOMPARE(second.seen, (QStringList{"samePersons", "Fraport"}));
+        QCOMPARE(second.reports.front(), kHusbandsBrothers);
+        const QString solution = second.solutions.front();
+        for (const QString& line :
+             {QStringLiteral("المسألة الثانية: مسألة الزوج، مات قبل قسمة التركة"),
+              QStringLiteral("سهام الزوج من الجامعة 3، وتصح مسألته من 3، وبينهما تماثل"),
+              QStringLiteral("فتضرب الجامعة في 1، وسهام كل وارث من مسألته في 1، فتصح الجامعة من 6")})
+            QVERIFY2(solution.contains(line), qPrintable(line));
+
+        // Back to the first problem, as it was ticked.
+        clickOn(home->Fm->backButton);
+        QVERIFY(!home->Fm->deathLine->isVisible());
+        QVERIFY(home->Fm->zawj->isChecked() && home->Fm->om->isChecked() && home->Fm->am1->isChecked());
+        QVERIFY(!home->Fm->zawja->isEnabled());
+    }
+
+    // Saved through the menu, by the keyboard, then opened in a fresh window
+    // through the menu, by the mouse: the same heirs, amounts and report.
+    void aCaseSavedAndOpenedAgain() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("husband");
+        Script* entering = nullptr;
+        enterTheHusbandsDeath(entering);
+        delete entering;
+        const auto answerWith = [](const QString& answer) {
+            return [answer](QWidget* dialog) {
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(answer);
+                static_cast<QDialog*>(dialog)->accept();
+            };
+        };
+        {
+            Script saving({{"saveCaseDialog", answerWith(path)}});
+            QTest::mouseClick(home->Fm->menuBar(), Qt::LeftButton, {},
+                              home->Fm->menuBar()->actionGeometry(home->Fm->fileMenu->menuAction()).center());
+            QTRY_VERIFY(home->Fm->fileMenu->isVisible());
+            QTest::keyClick(home->Fm->fileMenu, Qt::Key_Down);
+            QTest::keyClick(home->Fm->fileMenu, Qt::Key_Down);
+            QCOMPARE(home->Fm->fileMenu->activeAction(), home->Fm->saveCaseItem);
+            QTest::keyClick(home->Fm->fileMenu, Qt::Key_Return);
+            QTRY_VERIFY(QFile::exists(path + ".qismat"));
+            QCOMPARE(saving.seen, QStringList{"saveCaseDialog"});
+        }
+        QFile saved(path + ".qismat");
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray text = saved.readAll();
+        QVERIFY2(text.contains("\"deceased\": \"1:zawj\""), text.constData());
+
+        home = std::make_unique<HomeWindows>();
+        home->Fm->show();
+        QVERIFY(QTest::qWaitForWindowActive(home->Fm.get()));
+        {
+            Script opening({{"openCaseDialog", answerWith(path + ".qismat")}});
+            QTest::mouseClick(home->Fm->menuBar(), Qt::LeftButton, {},
+                              home->Fm->menuBar()->actionGeometry(home->Fm->fileMenu->menuAction()).center());
+            QTRY_VERIFY(home->Fm->fileMenu->isVisible());
+            QTest::mouseClick(home->Fm->fileMenu, Qt::LeftButton, {},
+                              home->Fm->fileMenu->actionGeometry(home->Fm->openCaseItem).center());
+            QTRY_VERIFY(home->Fm->deathLine->isVisible());
+        }
+        QCOMPARE(home->Fm->deathLabel->text(), QStringLiteral("ورثة الزوج، وقد مات قبل قسمة التركة"));
+        QVERIFY(home->Fm->akh1->isChecked() && home->Fm->nakh1->isVisible());
+        QCOMPARE(home->Fm->nakh1->value(), 3);
+        QVERIFY(home->Fm->rd1->isChecked() && home->Fm->Edit1->isEnabled());
+        QCOMPARE(home->Fm->Edit1->text(), QStringLiteral("600"));
+        Script reporting({{"samePersons", [](QWidget* same) { clickButton(same, QDialogButtonBox::Ok); }}});
+        clickOn(home->Fm->BitBtn1);
+        QCOMPARE(reporting.reports.size(), 1);
+        QCOMPARE(reporting.reports.front(), kHusbandsBrothers);
+        // The way back leads to the first death's heirs, as saved.
+        clickOn(home->Fm->backButton);
+        QVERIFY(home->Fm->zawj->isChecked() && home->Fm->om->isChecked() && home->Fm->am1->isChecked());
+    }
+
+    // A file that holds no case, or a chain that cannot be, is told with
+    // the place at fault, and the window stays as it was.
+    void aFileThatHoldsNoCase() {
+        QTemporaryDir dir;
+        const struct {
+            QByteArray text;
+            QString place;
+        } files[] = {
+            {"{\"deaths\": [", "not a JSON case"},
+            {R"({"deaths": [{"heirs": ["om", "akh3", "am1"]}, {"deceased": "1:akh3", "heirs": ["ibn"]},
+                 {"deceased": "1:akh3", "heirs": ["ibn"]}]})",
+             "death 3: \"1:akh3\" has died already"},
+        };
+        clickOn(home->Fm->zawj);
+        for (const auto& file : files) {
+            const QString path = dir.filePath("bad.qismat");
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(file.text);
+            out.close();
+            Script opening({});
+            QVERIFY(!home->Fm->openCase(path));
+            QCOMPARE(opening.seen.size(), 1);
+            QVERIFY2(opening.seen.front().startsWith("message: لم تفتح المسألة، فالملف"),
+                     qPrintable(opening.seen.front()));
+            QVERIFY2(opening.seen.front().contains(file.place), qPrintable(opening.seen.front()));
+            QVERIFY(home->Fm->zawj->isChecked() && !home->Fm->deathLine->isVisible());
+        }
+        Script missing({});
+        QVERIFY(!home->Fm->openCase(dir.filePath("none.qismat")));
+        QVERIFY2(missing.seen.value(0).startsWith("message: تعذر فتح الملف"),
+                 qPrintable(missing.seen.value(0)));
+    }
+};
+
+QTEST_MAIN(CaseTest)
+#include "case_test.moc"
