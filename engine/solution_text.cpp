@@ -48,20 +48,28 @@ std::string headsWord(Parts persons, bool allFemale) {
     return std::string(allFemale ? text::headsFeminine : text::headsMasculine);
 }
 
-// "البنت 3، الأم 1": each line with its parts.
+// "للزوج", "للبنتين", "لبنت الابن": ل before a name, the definite article's
+// alif dropped.
+std::string forName(std::string_view name) {
+    if (name.starts_with(text::definite)) return std::string(text::forName) + std::string(name.substr(2));
+    return std::string(text::forName) + std::string(name);
+}
+
+// "للبنت 3، وللأم 1": each line with its parts.
 std::string partsList(const Solution& s, const std::vector<std::pair<std::string_view, Parts>>& parts) {
     std::string out;
     for (const auto& [key, n] : parts) {
-        if (!out.empty()) out += text::listSeparator;
-        out += fill(text::partsAlone, {std::string(labelOfKey(s, key)), number(n)});
+        if (!out.empty()) out += text::itemsJoin;
+        out += fill(text::partsAlone, {forName(nameOf(*lineOf(s, key))), number(n)});
     }
     return out;
 }
 
-// "الزوج 1 × 4 = 4", or "الزوج 1" when the multiplier is 1.
-std::string timesItem(std::string_view label, Parts parts, Parts times) {
-    if (times == 1) return fill(text::partsAlone, {std::string(label), number(parts)});
-    return fill(text::partsTimes, {std::string(label), number(parts), number(times), number(parts * times)});
+// "للزوج 1 × 4 = 4", or "للزوج 1" when the multiplier is 1.
+std::string timesItem(const SolutionLine& line, Parts parts, Parts times) {
+    const std::string name = forName(nameOf(line));
+    if (times == 1) return fill(text::partsAlone, {name, number(parts)});
+    return fill(text::partsTimes, {name, number(parts), number(times), number(parts * times)});
 }
 
 // The return: to whom, from which base, and beside a spouse how the
@@ -98,12 +106,12 @@ std::vector<std::string> returnLines(const Solution& s) {
     const SolutionLine& spouse = *lineOf(s, r.spouse);
     if (r.returnParts.size() == 1) {
         out.push_back(fill(text::spouseProblemOneKind,
-                           {number(r.spouseBase), heirName(spouse), number(r.spouseParts), number(r.left),
-                            heirName(*lineOf(s, r.returnParts.front().first))}));
+                           {number(r.spouseBase), forName(nameOf(spouse)), number(r.spouseParts),
+                            number(r.left), heirName(*lineOf(s, r.returnParts.front().first))}));
         return out;
     }
-    out.push_back(fill(text::spouseProblem,
-                       {number(r.spouseBase), heirName(spouse), number(r.spouseParts), number(r.left)}));
+    out.push_back(fill(text::spouseProblem, {number(r.spouseBase), forName(nameOf(spouse)),
+                                             number(r.spouseParts), number(r.left)}));
     out.push_back(fill(text::returnProblem, {number(r.returnBase), partsList(s, r.returnParts)}));
     const Parts base = r.spouseBase * r.times;
     if (r.left % r.returnBase == 0)
@@ -115,10 +123,9 @@ std::vector<std::string> returnLines(const Solution& s) {
     else
         out.push_back(fill(text::leftPrime, {number(r.left), number(r.returnBase), number(r.returnBase),
                                              number(r.spouseBase), number(base)}));
-    std::string items = timesItem(heirName(spouse), r.spouseParts, r.times);
+    std::string items = timesItem(spouse, r.spouseParts, r.times);
     for (const auto& [key, parts] : r.returnParts)
-        items +=
-            std::string(text::listSeparator) + timesItem(labelOfKey(s, key), parts, r.left / r.agreement);
+        items += std::string(text::itemsJoin) + timesItem(*lineOf(s, key), parts, r.left / r.agreement);
     out.push_back(fill(text::returnParts, {items}));
     return out;
 }

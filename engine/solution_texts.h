@@ -247,7 +247,11 @@ inline constexpr std::string_view leftAgrees =
     "وبين الباقي %1 ومسألة الرد %2 توافق %3، فيضرب وفق مسألة الرد %4 في مسألة الزوجية %5، فتصح من %6";
 inline constexpr std::string_view leftPrime =
     "وبين الباقي %1 ومسألة الرد %2 تباين، فتضرب مسألة الرد في مسألة الزوجية: %3 × %4 = %5";
-inline constexpr std::string_view returnParts = "فالسهام: %1";
+inline constexpr std::string_view returnParts = "ف%1";
+inline constexpr std::string_view itemsJoin = "، و";
+// "ل" before a name: "الزوج" gives "للزوج", "بنت الابن" "لبنت الابن".
+inline constexpr std::string_view forName = "ل";
+inline constexpr std::string_view definite = "ال";
 inline constexpr std::string_view partsTimes = "%1 %2 × %3 = %4";
 inline constexpr std::string_view partsAlone = "%1 %2";
 
