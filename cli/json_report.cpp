@@ -33,6 +33,56 @@ nlohmann::ordered_json textOrNull(std::string_view text) {
     return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
 }
 
+// How the return was worked: the spouse's problem beside it, the return's
+// own base, and how they met; null with no return to the holders of shares.
+nlohmann::ordered_json returnBases(const Solution& solution) {
+    if (!solution.returnBases) return nullptr;
+    const ReturnBases& r = *solution.returnBases;
+    nlohmann::ordered_json parts = nlohmann::ordered_json::object();
+    for (const auto& [key, n] : r.returnParts) parts[std::string(key)] = n;
+    nlohmann::ordered_json out;
+    out["return_base"] = r.returnBase;
+    out["by_heads"] = r.byHeads;
+    out["return_parts"] = std::move(parts);
+    const bool spouse = !r.spouse.empty();
+    out["spouse"] = textOrNull(r.spouse);
+    out["spouse_base"] = spouse ? nlohmann::ordered_json(r.spouseBase) : nullptr;
+    out["spouse_parts"] = spouse ? nlohmann::ordered_json(r.spouseParts) : nullptr;
+    out["left"] = spouse ? nlohmann::ordered_json(r.left) : nullptr;
+    // What is left against the return base: divides, agrees, or shares nothing.
+    nlohmann::ordered_json relation = nullptr;
+    if (spouse && r.returnParts.size() > 1)
+        relation = r.left % r.returnBase == 0 ? "divides" : r.agreement > 1 ? "tawafuq" : "tabayun";
+    out["relation"] = std::move(relation);
+    out["times"] = spouse ? nlohmann::ordered_json(r.times) : nullptr;
+    return out;
+}
+
+// The correction: each broken group with its parts, heads and what it keeps
+// (its multiplier), the kept numbers compared, and the multiplier of all.
+nlohmann::ordered_json correction(const Solution& solution) {
+    nlohmann::ordered_json groups = nlohmann::ordered_json::array();
+    for (const Correction& c : solution.corrections) {
+        nlohmann::ordered_json group;
+        group["keys"] = c.keys;
+        group["parts"] = c.parts;
+        group["heads"] = c.heads;
+        group["relation"] = c.agreement > 1 ? "tawafuq" : "tabayun";
+        group["agreement"] = c.agreement;
+        group["multiplier"] = c.multiplier;
+        groups.push_back(std::move(group));
+    }
+    nlohmann::ordered_json comparisons = nlohmann::ordered_json::array();
+    for (const MultiplierComparison& m : solution.comparisons)
+        comparisons.push_back(
+            {{"kind", relationName(m.relation)}, {"numbers", {m.first, m.second}}, {"result", m.result}});
+    nlohmann::ordered_json out;
+    out["groups"] = std::move(groups);
+    out["comparisons"] = std::move(comparisons);
+    out["multiplier"] = solution.multiplier;
+    return out;
+}
+
 }  // namespace
 
 nlohmann::ordered_json jsonSolution(const Solution& solution) {
@@ -58,6 +108,8 @@ nlohmann::ordered_json jsonSolution(const Solution& solution) {
     out["case"] = textOrNull(namedCaseName(solution.namedCase));
     out["radd_base"] = numberOrNull(solution.radd ? std::optional<Parts>(solution.raddBase) : std::nullopt);
     out["radd_to"] = solution.raddTo;
+    out["radd_bases"] = returnBases(solution);
+    out["correction"] = correction(solution);
     return out;
 }
 

@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "fraction.h"
 #include "heirs.h"
 #include "positions.h"
 #include "rulings.h"
@@ -71,6 +72,16 @@ enum class GrandfatherChoice {
     akdariyya,        // his sixth, pooled with the sister's half
 };
 GrandfatherChoice grandfatherChoice(const Rulings& rulings);
+
+// What the grandfather is offered beside the siblings, as fractions of the
+// estate, and which he takes: with no fixed heir sharing or a third of the
+// whole; beside fixed heirs sharing, a third of what they leave or a sixth.
+struct GrandfatherOptions {
+    GrandfatherChoice choice = GrandfatherChoice::none;
+    bool besideFixedHeirs = false;
+    Fraction sharing, thirdOfTheRest, sixth{1, 6}, thirdOfTheWhole{1, 3};
+};
+GrandfatherOptions grandfatherOptions(const Rulings& rulings);
 
 // The five steps of returnIncreaseAndReduce, which runs them in this order.
 //   1. With no male residuary, sisters beside a female descendant take the remainder.

@@ -76,13 +76,25 @@ int headsBesideTheGrandfather(const Rulings& r) {
 
 }  // namespace
 
-GrandfatherChoice grandfatherChoice(const Rulings& r) {
-    if (!r.grandfatherShares) return GrandfatherChoice::none;
-    if (r.akdariyya) return GrandfatherChoice::akdariyya;
+GrandfatherChoice grandfatherChoice(const Rulings& r) { return grandfatherOptions(r).choice; }
+
+GrandfatherOptions grandfatherOptions(const Rulings& r) {
+    GrandfatherOptions options;
+    if (!r.grandfatherShares) return options;
+    if (r.akdariyya) {
+        options.choice = GrandfatherChoice::akdariyya;
+        return options;
+    }
     Fraction fixed;
     for (const Ruling& ruling : r.kinds)
         if (ruling.holdsShare()) fixed = fixed + Fraction(ruling.shareNumerator, ruling.shareDenominator);
-    return chooseForTheGrandfather(fixed, headsBesideTheGrandfather(r)).choice;
+    const int heads = headsBesideTheGrandfather(r);
+    options.choice = chooseForTheGrandfather(fixed, heads).choice;
+    options.besideFixedHeirs = fixed > Fraction();
+    const Fraction rest = Fraction(1) - fixed;
+    options.sharing = rest * Fraction(2, heads);
+    options.thirdOfTheRest = rest * Fraction(1, 3);
+    return options;
 }
 
 void shareWithTheSiblings(const Rulings& r, ShareState& state) {

@@ -130,16 +130,26 @@ bool spouse(std::string_view key) { return key == "zawj" || key == "zawja"; }
 
 // The return: the holders of fixed shares other than the spouses take the
 // surplus in the ratio of their shares, that ratio in its smallest whole
-// numbers (mother 1/6 and daughter 1/2 as 1 : 3, a return from 4). Beside a
-// spouse, the spouse keeps his share of his own problem and the rest is
-// divided in that ratio, the spouse's problem multiplied by as much as the
-// ratio needs. Puts each line's parts into parts and returns their base.
-Parts returnTheSurplus(const std::vector<SolutionLine>& lines, std::vector<Parts>& parts) {
+// numbers (mother 1/6 and daughter 1/2 as 1 : 3, a return from 4), or by
+// their heads when they are of one kind with no spouse beside them (three
+// daughters: 3). Beside a spouse, the spouse keeps his share of his own
+// problem and the rest is divided in that ratio, the spouse's problem
+// multiplied by as much as the ratio needs. Puts each line's parts into
+// parts and returns how the bases were worked; the base is spouse base ×
+// times, or the return base alone.
+ReturnBases returnTheSurplus(const std::vector<SolutionLine>& lines, std::vector<Parts>& parts) {
+    ReturnBases r;
     Parts spouseBase = 1, othersBase = 1;
+    int kinds = 0;
     for (const SolutionLine& line : lines) {
         if (!line.fraction) continue;
-        Parts& base = spouse(line.key) ? spouseBase : othersBase;
-        base = lcm(base, line.fraction->denominator);
+        if (spouse(line.key)) {
+            spouseBase = lcm(spouseBase, line.fraction->denominator);
+            r.spouse = line.key;
+        } else {
+            othersBase = lcm(othersBase, line.fraction->denominator);
+            ++kinds;
+        }
     }
     const auto partsIn = [](Parts base, const ShareFraction& share) {
         return base / share.denominator * share.numerator;
@@ -148,24 +158,60 @@ Parts returnTheSurplus(const std::vector<SolutionLine>& lines, std::vector<Parts
     for (const SolutionLine& line : lines)
         if (line.fraction && !spouse(line.key))
             ratioCommon = std::gcd(ratioCommon, partsIn(othersBase, *line.fraction));
+    // One kind alone is returned to by its heads: each person one part.
+    r.byHeads = kinds == 1 && r.spouse.empty();
+    const auto ratioOf = [&](const SolutionLine& line) {
+        return r.byHeads ? Parts{line.count} : partsIn(othersBase, *line.fraction) / ratioCommon;
+    };
     Parts spouseParts = 0, ratioTotal = 0;
     for (const SolutionLine& line : lines) {
         if (!line.fraction) continue;
         if (spouse(line.key))
             spouseParts += partsIn(spouseBase, *line.fraction);
         else
-            ratioTotal += partsIn(othersBase, *line.fraction) / ratioCommon;
+            ratioTotal += ratioOf(line);
     }
     const Parts left = spouseBase - spouseParts;
     const Parts common = std::gcd(left, ratioTotal);
-    const Parts times = ratioTotal / common;
+    r.agreement = common;
+    r.times = ratioTotal / common;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].fraction) continue;
-        const ShareFraction& share = *lines[i].fraction;
-        parts[i] = spouse(lines[i].key) ? checkedMul(partsIn(spouseBase, share), times)
-                                        : checkedMul(partsIn(othersBase, share) / ratioCommon, left / common);
+        if (!spouse(lines[i].key)) r.returnParts.emplace_back(lines[i].key, ratioOf(lines[i]));
+        parts[i] = spouse(lines[i].key) ? checkedMul(partsIn(spouseBase, *lines[i].fraction), r.times)
+                                        : checkedMul(ratioOf(lines[i]), left / common);
     }
-    return checkedMul(spouseBase, times);
+    r.returnBase = ratioTotal;
+    if (!r.spouse.empty()) {
+        r.spouseBase = spouseBase;
+        r.spouseParts = spouseParts;
+        r.left = left;
+    }
+    return r;
+}
+
+// A group whose parts do not divide among its heads: what it keeps.
+Correction brokenGroup(std::vector<std::string_view> keys, Parts parts, Parts heads, Parts persons) {
+    Correction c{keys.front(), std::move(keys), parts, heads, persons};
+    c.agreement = std::gcd(parts, heads);
+    c.multiplier = heads / c.agreement;
+    return c;
+}
+
+// The kept numbers of the broken groups compared two at a time, each result
+// with the next; the last result is the problem's جزء السهم.
+Parts compareTheKept(const std::vector<Correction>& groups, std::vector<MultiplierComparison>& comparisons) {
+    Parts kept = 1;
+    for (const Correction& group : groups) {
+        if (kept == 1) {
+            kept = group.multiplier;
+            continue;
+        }
+        const Parts result = lcm(kept, group.multiplier);
+        comparisons.push_back({kept, group.multiplier, relationOf(kept, group.multiplier), result});
+        kept = result;
+    }
+    return kept;
 }
 
 // Where a position gave shares that are not the fixed shares and the rest of
@@ -185,9 +231,12 @@ void partsFromTheEngine(const Facts& f, Solution& s) {
     // grandfather two; or three, where he takes a third of the whole.
     if (fixedSum == 0) {
         asl = 0;
+        bool females = false;
+        for (const SolutionLine& line : s.heirs)
+            females = females || (f.rulings[kindOfKey(line.key)].takesTheRest && femaleKind(line.key));
         for (const SolutionLine& line : s.heirs)
             if (f.rulings[kindOfKey(line.key)].takesTheRest)
-                asl += (maleOfGroup(line.key) || line.key == "jad" ? 2 : 1) * Parts{line.count};
+                asl += (females && (maleOfGroup(line.key) || line.key == "jad") ? 2 : 1) * Parts{line.count};
         if (grandfatherChoice(f.rulings) == GrandfatherChoice::thirdOfTheWhole) asl = 3;
     }
     s.asl = asl;
@@ -200,6 +249,83 @@ void partsFromTheEngine(const Facts& f, Solution& s) {
         line.perHead = checkedMul(partsOf(kindOf(line.key), f.final), scale);
         line.parts = checkedMul(line.perHead, line.count);
     }
+}
+
+// Where a position decided, the groups the books divide: the fixed lines of
+// several persons; the grandfather and the siblings as one group when he
+// shares with them as a brother, or the siblings alone when he takes a third
+// of the whole; in the shared case the maternal siblings and the full ones
+// as one group over the third; in the Akdariyya the grandfather and the
+// sister over their pooled shares. Where the siblings of two kinds are
+// counted against him (المعادّة), or he takes a third of the rest or a
+// sixth, the division goes in more steps than one: no groups are derived,
+// and the correction says only by how much. The groups are kept only when
+// they give the engine's own multiplier.
+void groupsOfThePositions(const Facts& f, Solution& s) {
+    using enum HeirKind;
+    const Rulings& r = f.rulings;
+    const GrandfatherChoice choice = s.grandfather ? s.grandfather->choice : GrandfatherChoice::none;
+    const bool sharesAsABrother = choice == GrandfatherChoice::sharing;
+    const bool thirdOfTheWhole = choice == GrandfatherChoice::thirdOfTheWhole;
+    if (s.grandfather && !sharesAsABrother && !thirdOfTheWhole && !r.akdariyya) return;
+    const bool fullCounted = r[akh1].takesTheRest || r[okht1].takesTheRest;
+    const bool paternalCounted = r[akh2].takesTheRest || r[okht2].takesTheRest;
+    if (s.grandfather && fullCounted && paternalCounted) return;
+
+    const auto fixedParts = [&](const SolutionLine& line) {
+        return s.asl / line.fraction->denominator * line.fraction->numerator;
+    };
+    // Males count two heads only beside females; the grandfather, sharing
+    // as a brother, counts as one of them.
+    bool femalesPooled = r.akdariyya;
+    for (const SolutionLine& line : s.heirs) {
+        const HeirKind k = kindOfKey(line.key);
+        femalesPooled =
+            femalesPooled || ((k == okht1 || k == okht2) && r[k].takesTheRest && !r.sharedCaseShares);
+    }
+    std::vector<Correction> groups;
+    std::optional<std::size_t> poolAt;
+    std::vector<std::string_view> poolKeys;
+    Parts pooled = 0, heads = 0, persons = 0, fixedSum = 0;
+    for (const SolutionLine& line : s.heirs) {
+        const HeirKind k = kindOfKey(line.key);
+        const bool sibling = (k == akh1 || k == okht1 || k == akh2 || k == okht2) && r[k].takesTheRest;
+        const bool male = !wording::feminine(k);
+        if (line.fraction) fixedSum += fixedParts(line);
+        bool inPool = false;
+        Parts headsEach = 1;
+        if (r.sharedCaseShares) {
+            inPool = k == akh3 || ((k == akh1 || k == okht1) && r[k].takesTheRest);
+        } else if (r.akdariyya) {
+            inPool = line.fraction && (k == jad || k == okht1 || k == okht2);
+            headsEach = k == jad ? 2 : 1;
+        } else if (sharesAsABrother || thirdOfTheWhole) {
+            inPool = sibling || (sharesAsABrother && k == jad);
+            headsEach = male && femalesPooled ? 2 : 1;
+        }
+        if (inPool) {
+            if (!poolAt) poolAt = groups.size();
+            poolKeys.push_back(line.key);
+            if (line.fraction && !r.sharedCaseShares) pooled += fixedParts(line);
+            if (r.sharedCaseShares && k == akh3) pooled += fixedParts(line);
+            heads += headsEach * Parts{line.count};
+            persons += line.count;
+            continue;
+        }
+        if (line.fraction && line.count > 1 && fixedParts(line) % line.count != 0)
+            groups.push_back(brokenGroup({line.key}, fixedParts(line), line.count, line.count));
+    }
+    // What the grandfather and the siblings share: the rest of the fixed
+    // shares; the siblings alone, two of the three, beside his third.
+    if (sharesAsABrother) pooled = s.asl - fixedSum;
+    if (thirdOfTheWhole) pooled = s.asl - 1;
+    if (poolAt && heads > 1 && pooled > 0 && pooled % heads != 0)
+        groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(*poolAt),
+                      brokenGroup(std::move(poolKeys), pooled, heads, persons));
+    std::vector<MultiplierComparison> comparisons;
+    if (compareTheKept(groups, comparisons) != s.multiplier) return;
+    s.corrections = std::move(groups);
+    s.comparisons = std::move(comparisons);
 }
 
 }  // namespace
@@ -229,8 +355,13 @@ Solution solve(const HeirSelection& selection, const Rulings& rulings, const Pha
     s.heirs = linesOf(f);
     s.namedCase = umariyyaOf(f.rulings);
     std::vector<SolutionLine>& lines = s.heirs;
+    for (const Ruling& ruling : f.rulings.kinds)
+        s.grandfatherExcludesSiblings =
+            s.grandfatherExcludesSiblings || ruling.why == ExclusionReason::grandfatherPosition;
+    if (f.rulings.grandfatherShares) s.grandfather = grandfatherOptions(f.rulings);
     if (f.rulings.grandfatherShares || f.rulings.sharedCaseShares) {
         partsFromTheEngine(f, s);
+        groupsOfThePositions(f, s);
         if (f.rulings.akdariyya) s.namedCase = NamedCase::akdariyya;
         if (f.rulings.sharedCaseShares) s.namedCase = NamedCase::mushtaraka;
         return s;
@@ -267,7 +398,9 @@ Solution solve(const HeirSelection& selection, const Rulings& rulings, const Pha
         s.radd = true;
         for (const SolutionLine& line : lines)
             if (line.fraction && !spouse(line.key)) s.raddTo.push_back(line.key);
-        base = returnTheSurplus(lines, parts);
+        s.returnBases = returnTheSurplus(lines, parts);
+        base = s.returnBases->spouse.empty() ? s.returnBases->returnBase
+                                             : checkedMul(s.returnBases->spouseBase, s.returnBases->times);
         s.raddBase = base;
     } else if (f.rulings.spouseTakesTheRest) {
         // The spouse, the only heir, takes the rest too: the base is his parts.
@@ -281,25 +414,25 @@ Solution solve(const HeirSelection& selection, const Rulings& rulings, const Pha
     }
 
     // The correction: each line, or the residuary group as one, must divide
-    // its parts among its persons.
-    const auto need = [](Parts p, Parts heads) {
-        return p % heads == 0 ? Parts{1} : heads / std::gcd(p, heads);
-    };
+    // its parts among its heads; each broken group keeps its heads or their
+    // وفق, and the kept numbers compared give what the base is multiplied by.
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i].fraction || takesTheRest(lines[i], f) || lines[i].count <= 1 || parts[i] == 0) continue;
-        const Parts m = need(parts[i], lines[i].count);
-        if (m > 1) s.corrections.push_back({lines[i].key, parts[i], lines[i].count, m});
-        s.multiplier = lcm(s.multiplier, m);
+        const SolutionLine& line = lines[i];
+        if (!line.fraction || takesTheRest(line, f) || line.count <= 1 || parts[i] == 0) continue;
+        if (parts[i] % line.count != 0)
+            s.corrections.push_back(brokenGroup({line.key}, parts[i], line.count, line.count));
     }
-    if (rest > 0 && restHeads > 1) {
-        const Parts m = need(rest, restHeads);
+    if (rest > 0 && restHeads > 1 && rest % restHeads != 0) {
+        std::vector<std::string_view> group;
+        Parts persons = 0;
         for (const SolutionLine& line : lines)
-            if (takesTheRest(line, f) && m > 1) {
-                s.corrections.push_back({line.key, rest, restHeads, m});
-                break;
+            if (takesTheRest(line, f)) {
+                group.push_back(line.key);
+                persons += line.count;
             }
-        s.multiplier = lcm(s.multiplier, m);
+        s.corrections.push_back(brokenGroup(std::move(group), rest, restHeads, persons));
     }
+    s.multiplier = compareTheKept(s.corrections, s.comparisons);
     s.corrected = checkedMul(base, s.multiplier);
     s.unassigned = checkedMul(s.unassigned, s.multiplier);
     rest = checkedMul(rest, s.multiplier);

@@ -17,10 +17,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calcule.h"
 #include "heirs.h"
+#include "relations.h"
 #include "rulings.h"
 #include "share_state.h"
 
@@ -45,30 +47,79 @@ struct SolutionLine {
     Parts perHead = 0;                      // one person's parts (a male residuary beside females: his)
 };
 
-// A line whose parts did not divide among its persons, and what it took.
+// A group whose parts did not divide among its heads: one line, or the
+// residuary group of males and females as one. The books look at the parts
+// and the heads for agreement only: when they share a factor the group keeps
+// the heads divided by it (their وفق), else the heads whole.
+//
+//   a husband and six sons: the sons' 3 parts on 6 heads agree by a third,
+//   and the group keeps 2
 struct Correction {
-    std::string_view key;  // the line, or the first line of a residuary group
-    Parts parts = 0;       // its parts before the correction
-    Parts heads = 0;       // the persons it is divided among (two for each male beside females)
-    Parts multiplier = 1;  // what this line alone would need
+    std::string_view key;                // the group's first line
+    std::vector<std::string_view> keys;  // every line of the group, in the report's order
+    Parts parts = 0;                     // its parts before the correction
+    Parts heads = 0;                     // the heads it is divided among (two for each male beside females)
+    Parts persons = 0;                   // the persons it is divided among
+    Parts agreement = 1;                 // the greatest common divisor of parts and heads; 1: they share none
+    Parts multiplier = 1;  // heads ÷ agreement: what this group keeps, its own جزء السهم
 };
 
+// Two kept numbers compared, where two or more groups are broken: the first
+// is what the comparisons before gave, the second the next group's. Equal:
+// one of them; within: the larger; sharing: one times the other's وفق;
+// prime: one times the other. Their last result is the problem's جزء السهم.
+struct MultiplierComparison {
+    Parts first = 1;
+    Parts second = 1;
+    Relation relation = Relation::equal;
+    Parts result = 1;
+};
+
+// The return, as the books work it. With no spouse the return base is the
+// sum of the parts of those returned to, or their heads when they are of one
+// kind. Beside a spouse, the spouse's own problem gives his share and what
+// it leaves, and the others' problem their ratio; when what is left does not
+// divide by the return base, the spouse's problem is multiplied by it, or by
+// its وفق:
+//
+//   husband, daughter, mother: the husband's problem 4, he takes 1 and 3 are
+//   left; the daughter's and the mother's problem 4 (3 and 1); 3 and 4 share
+//   nothing: 4 × 4 = 16, the husband 1 × 4, the daughter 3 × 3, the mother 1 × 3
+struct ReturnBases {
+    std::string_view spouse;  // the spouse's key, or empty
+    Parts spouseBase = 0;     // the spouse's problem, 0 with no spouse
+    Parts spouseParts = 0;    // his parts of it
+    Parts left = 0;           // what they leave to the others
+    Parts returnBase = 0;     // the others' problem: the sum of their parts, or their heads
+    bool byHeads = false;     // those returned to are of one kind, and the base is their heads
+    Parts agreement = 1;      // the greatest common divisor of what is left and the return base
+    Parts times = 1;          // the spouse's problem is multiplied by this: the return base ÷ agreement
+    std::vector<std::pair<std::string_view, Parts>>
+        returnParts;  // each line returned to, its parts of the return base
+};
 // Named cases of the classical books.
 enum class NamedCase { none, umariyyaWithHusband, umariyyaWithWife, minbariyya, mushtaraka, akdariyya };
 
 struct Solution {
     std::vector<SolutionLine> heirs;
-    Parts asl = 1;                         // the base before any increase, return or correction
-    std::optional<Parts> awl;              // the raised base, when the shares add up to more than the whole
-    bool radd = false;                     // a surplus was returned to the holders of fixed shares
-    Parts raddBase = 0;                    // the base after the return, when there was one
-    std::vector<std::string_view> raddTo;  // the keys the surplus was returned to
-    std::vector<Correction> corrections;   // the lines that needed the base multiplied
-    Parts multiplier = 1;                  // the correction: the base times this
-    Parts corrected = 1;                   // the base after the correction
-    Parts unassigned = 0;                  // parts of the corrected base that go to no listed heir
+    Parts asl = 1;                           // the base before any increase, return or correction
+    std::optional<Parts> awl;                // the raised base, when the shares add up to more than the whole
+    bool radd = false;                       // a surplus was returned to the holders of fixed shares
+    Parts raddBase = 0;                      // the base after the return, when there was one
+    std::vector<std::string_view> raddTo;    // the keys the surplus was returned to
+    std::optional<ReturnBases> returnBases;  // how the return was worked, beside the holders returned to
+    std::vector<Correction> corrections;     // the groups that needed the base multiplied
+    std::vector<MultiplierComparison> comparisons;  // their kept numbers compared, two groups or more
+    Parts multiplier = 1;                           // the correction, جزء السهم: the base times this
+    Parts corrected = 1;                            // the base after the correction
+    Parts unassigned = 0;                           // parts of the corrected base that go to no listed heir
     NamedCase namedCase = NamedCase::none;
     Positions positions;  // the positions of law it was worked under
+    // Where the grandfather is beside brothers or sisters: whether he
+    // excluded them, by the position in force, or what he was offered when
+    // he shares with them.
+    bool grandfatherExcludesSiblings = false;
+    std::optional<GrandfatherOptions> grandfather;
 };
 
 // Works the solution of a selection out. Throws TooLargeError where the

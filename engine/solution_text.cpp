@@ -1,6 +1,7 @@
 #include "solution_text.h"
 
 #include <initializer_list>
+#include <numeric>
 
 #include "money.h"
 #include "report.h"
@@ -41,9 +42,178 @@ const SolutionLine* lineOf(const Solution& s, std::string_view key) {
     return nullptr;
 }
 
-std::string_view correctionName(const Solution& s, const Correction& c) {
-    const SolutionLine* line = lineOf(s, c.key);
-    return line ? nameOf(*line) : c.key;
+// "رؤوسهما" for two persons, "رؤوسهن" for women only, else "رؤوسهم".
+std::string headsWord(Parts persons, bool allFemale) {
+    if (persons == 2) return std::string(text::headsOfTwo);
+    return std::string(allFemale ? text::headsFeminine : text::headsMasculine);
+}
+
+// "للزوج", "للبنتين", "لبنت الابن": ل before a name, the definite article's
+// alif dropped.
+std::string forName(std::string_view name) {
+    if (name.starts_with(text::definite)) return std::string(text::forName) + std::string(name.substr(2));
+    return std::string(text::forName) + std::string(name);
+}
+
+// "للبنت 3، وللأم 1": each line with its parts.
+std::string partsList(const Solution& s, const std::vector<std::pair<std::string_view, Parts>>& parts) {
+    std::string out;
+    for (const auto& [key, n] : parts) {
+        if (!out.empty()) out += text::itemsJoin;
+        out += fill(text::partsAlone, {forName(nameOf(*lineOf(s, key))), number(n)});
+    }
+    return out;
+}
+
+// "للزوج 1 × 4 = 4", or "للزوج 1" when the multiplier is 1.
+std::string timesItem(const SolutionLine& line, Parts parts, Parts times) {
+    const std::string name = forName(nameOf(line));
+    if (times == 1) return fill(text::partsAlone, {name, number(parts)});
+    return fill(text::partsTimes, {name, number(parts), number(times), number(parts * times)});
+}
+
+// The return: to whom, from which base, and beside a spouse how the
+// spouse's problem and the return's meet.
+std::vector<std::string> returnLines(const Solution& s) {
+    std::string names;
+    for (std::string_view key : s.raddTo) {
+        if (!names.empty()) names += text::listSeparator;
+        names += labelOfKey(s, key);
+    }
+    const bool toTheSpouse = s.positions.spouseReturn && s.raddTo.size() == 1 &&
+                             (s.raddTo.front() == "zawj" || s.raddTo.front() == "zawja");
+    if (toTheSpouse || !s.returnBases) {
+        const SolutionLine& spouse = *lineOf(s, s.raddTo.front());
+        return {fill(text::raddToTheSpouse,
+                     {std::string(nameOf(spouse)), number(s.raddBase),
+                      std::string(wording::agreeing(text::onThem, kindOfKey(spouse.key), spouse.count))})};
+    }
+    std::vector<std::string> out{fill(text::radd, {names})};
+    const ReturnBases& r = *s.returnBases;
+    if (r.spouse.empty()) {
+        if (r.byHeads) {
+            const SolutionLine& only = *lineOf(s, s.raddTo.front());
+            out.push_back(only.count == 1
+                              ? std::string(text::returnToOne)
+                              : fill(text::returnFromTheirHeads,
+                                     {headsWord(only.count, femaleKind(only.key)), number(only.count)}));
+        } else {
+            out.push_back(fill(text::returnFromTheirParts,
+                               {partsList(s, r.returnParts), number(s.asl), number(r.returnBase)}));
+        }
+        return out;
+    }
+    const SolutionLine& spouse = *lineOf(s, r.spouse);
+    if (r.returnParts.size() == 1) {
+        out.push_back(fill(text::spouseProblemOneKind,
+                           {number(r.spouseBase), forName(nameOf(spouse)), number(r.spouseParts),
+                            number(r.left), heirName(*lineOf(s, r.returnParts.front().first))}));
+        return out;
+    }
+    out.push_back(fill(text::spouseProblem, {number(r.spouseBase), forName(nameOf(spouse)),
+                                             number(r.spouseParts), number(r.left)}));
+    out.push_back(fill(text::returnProblem, {number(r.returnBase), partsList(s, r.returnParts)}));
+    const Parts base = r.spouseBase * r.times;
+    if (r.left % r.returnBase == 0)
+        out.push_back(fill(text::leftDivides, {number(r.left), number(r.returnBase), number(r.spouseBase)}));
+    else if (r.agreement > 1)
+        out.push_back(
+            fill(text::leftAgrees, {number(r.left), number(r.returnBase), agreementName(r.agreement),
+                                    number(r.times), number(r.spouseBase), number(base)}));
+    else
+        out.push_back(fill(text::leftPrime, {number(r.left), number(r.returnBase), number(r.returnBase),
+                                             number(r.spouseBase), number(base)}));
+    std::string items = timesItem(spouse, r.spouseParts, r.times);
+    for (const auto& [key, parts] : r.returnParts)
+        items += std::string(text::itemsJoin) + timesItem(*lineOf(s, key), parts, r.left / r.agreement);
+    out.push_back(fill(text::returnParts, {items}));
+    return out;
+}
+
+// The group's name after "سهام": its lines, each by its number of persons.
+std::string groupName(const Solution& s, const Correction& c) {
+    std::string out;
+    for (std::string_view key : c.keys) {
+        if (!out.empty()) out += text::nameJoin;
+        out += std::string(nameOf(*lineOf(s, key)));
+    }
+    return out;
+}
+
+// One broken group: its parts on its heads, how they stand, what it keeps.
+std::string brokenGroupLine(const Solution& s, const Correction& c) {
+    bool allFemale = true;
+    Parts males = 0;
+    for (std::string_view key : c.keys) {
+        const bool female = femaleKind(key);
+        allFemale = allFemale && female;
+        if (!female) males += lineOf(s, key)->count;
+    }
+    std::string out = fill(text::brokenGroup, {groupName(s, c), number(c.parts),
+                                               headsWord(c.persons, allFemale), number(c.heads)});
+    if (c.heads != c.persons) out += males == 1 ? text::maleCountsTwo : text::malesCountTwo;
+    out += c.agreement > 1 ? fill(text::partsAgreeWithHeads, {agreementName(c.agreement)})
+                           : std::string(text::partsPrimeToHeads);
+    const bool alone = s.corrections.size() == 1;
+    if (c.agreement > 1)
+        out += fill(alone ? text::agreementIsTheMultiplier : text::agreementKept, {number(c.multiplier)});
+    else
+        out += fill(alone ? text::headsAreTheMultiplier : text::headsKept, {number(c.multiplier)});
+    return out;
+}
+
+std::string comparisonLine(const MultiplierComparison& m, bool first, bool last) {
+    std::string out =
+        fill(first ? text::firstTwoKept : text::resultAndKept, {number(m.first), number(m.second)});
+    switch (m.relation) {
+        case Relation::equal: out += fill(text::keptEqual, {number(m.result)}); break;
+        case Relation::within: out += fill(text::keptWithin, {number(m.result)}); break;
+        case Relation::sharing: {
+            const Parts g = std::gcd(m.first, m.second);
+            out += fill(text::keptSharing,
+                        {agreementName(g), number(m.first / g), number(m.second), number(m.result)});
+            break;
+        }
+        case Relation::prime: out += fill(text::keptPrime, {number(m.result)}); break;
+    }
+    if (last) out += text::isTheMultiplier;
+    return out;
+}
+
+// The correction: each broken group, the kept numbers compared, and the base
+// multiplied; or that the parts divide as they are.
+std::vector<std::string> correctionLines(const Solution& s) {
+    std::vector<std::string> out;
+    for (const Correction& c : s.corrections) out.push_back(brokenGroupLine(s, c));
+    for (std::size_t i = 0; i < s.comparisons.size(); ++i)
+        out.push_back(comparisonLine(s.comparisons[i], i == 0, i + 1 == s.comparisons.size()));
+    const std::string_view unexplained = s.grandfather ? text::correctedForTheGrandfather : text::correctedBy;
+    if (s.multiplier > 1)
+        out.push_back(fill(s.corrections.empty() ? unexplained : text::correctedByTheMultiplier,
+                           {number(s.corrected / s.multiplier), number(s.multiplier), number(s.corrected)}));
+    else
+        out.push_back(fill(text::noCorrection, {number(s.corrected)}));
+    return out;
+}
+
+std::string fractionText(const Fraction& f) { return f.text(); }
+
+// Where the grandfather shares with the siblings: what he is offered and
+// which is best for him.
+std::string grandfatherLine(const GrandfatherOptions& g) {
+    std::string_view chosen;
+    switch (g.choice) {
+        case GrandfatherChoice::sharing: chosen = text::choiceSharing; break;
+        case GrandfatherChoice::thirdOfTheRest: chosen = text::choiceThirdOfTheRest; break;
+        case GrandfatherChoice::sixth: chosen = text::choiceSixth; break;
+        case GrandfatherChoice::thirdOfTheWhole: chosen = text::choiceThirdOfTheWhole; break;
+        default: return {};
+    }
+    if (!g.besideFixedHeirs)
+        return fill(text::grandfatherBestOfTwo,
+                    {fractionText(g.sharing), fractionText(g.thirdOfTheWhole), std::string(chosen)});
+    return fill(text::grandfatherBestOfThree, {fractionText(g.sharing), fractionText(g.thirdOfTheRest),
+                                               fractionText(g.sixth), std::string(chosen)});
 }
 
 std::string aslLine(const Solution& s) {
@@ -52,6 +222,8 @@ std::string aslLine(const Solution& s) {
         anyFixed = anyFixed || line.fraction.has_value();
         anyHeir = anyHeir || line.status == HeirStatus::fixed || line.status == HeirStatus::residuary;
     }
+    if (s.grandfather && s.grandfather->choice == GrandfatherChoice::thirdOfTheWhole)
+        return fill(text::aslOfTheGrandfathersThird, {number(s.asl)});
     if (anyFixed) return fill(text::aslOfFixedShares, {number(s.asl)});
     if (anyHeir) return fill(text::aslOfHeads, {number(s.asl)});
     return fill(text::aslOfNobody, {number(s.asl)});
@@ -77,6 +249,28 @@ std::string partsLine(const SolutionLine& line, Parts corrected, const std::opti
         words = each ? (female ? text::moneyOfEachFeminine : text::moneyOfEachMasculine)
                      : (female ? text::moneyOfOneFeminine : text::moneyOfOneMasculine);
     return out + fill(words, {money});
+}
+
+// The line that takes the debts and the bequest out of the estate, in their
+// order, or empty when nothing came out first or no estate was given.
+std::string takenOutLine(TakenFirst taken, int decimals) {
+    if ((!taken.debts && !taken.bequest) || taken.estate <= 0) return {};
+    const auto amount = [&](std::int64_t units) { return amountText(Fraction(units), decimals); };
+    std::string out = fill(text::estateTakenFrom, {amount(taken.estate)});
+    if (taken.debts) out += fill(text::debtsTakenOut, {amount(taken.debtsPaid)});
+    if (taken.bequest) {
+        switch (taken.bequestOutcome) {
+            case BequestOutcome::thirdPaid:
+                out +=
+                    fill(text::bequestThirdTakenOut, {amount(taken.bequestPaid), amount(taken.bequestAsked)});
+                break;
+            case BequestOutcome::excessConsented:
+                out += fill(text::bequestConsentedTakenOut, {amount(taken.bequestPaid)});
+                break;
+            default: out += fill(text::bequestTakenOut, {amount(taken.bequestPaid)}); break;
+        }
+    }
+    return out;
 }
 
 // The line that says what the heirs divide once the debts or the bequest
@@ -116,7 +310,13 @@ std::string_view namedCaseName(NamedCase named) {
 }
 
 TakenFirst takenFirst(const Settlement& settlement) {
-    return {.debts = settlement.debts > 0, .bequest = settlement.bequestPaid > 0};
+    return {.debts = settlement.debts > 0,
+            .bequest = settlement.bequestPaid > 0,
+            .estate = settlement.estate,
+            .debtsPaid = settlement.debts,
+            .bequestAsked = settlement.bequestAsked,
+            .bequestPaid = settlement.bequestPaid,
+            .bequestOutcome = settlement.bequest};
 }
 
 std::vector<std::string> solutionLines(const Solution& s, std::int64_t net) {
@@ -133,22 +333,10 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
 
     out.push_back(aslLine(s));
     if (s.awl) out.push_back(fill(text::awl, {number(s.asl), number(*s.awl)}));
-    if (s.radd) {
-        std::string names;
-        for (std::string_view key : s.raddTo) {
-            if (!names.empty()) names += text::listSeparator;
-            names += labelOfKey(s, key);
-        }
-        const bool toTheSpouse = s.positions.spouseReturn && s.raddTo.size() == 1 &&
-                                 (s.raddTo.front() == "zawj" || s.raddTo.front() == "zawja");
-        if (const SolutionLine* spouse = toTheSpouse ? lineOf(s, s.raddTo.front()) : nullptr)
-            out.push_back(
-                fill(text::raddToTheSpouse,
-                     {std::string(nameOf(*spouse)), number(s.raddBase),
-                      std::string(wording::agreeing(text::onThem, kindOfKey(spouse->key), spouse->count))}));
-        else
-            out.push_back(fill(text::radd, {names, number(s.raddBase)}));
-    }
+    if (s.grandfather)
+        if (std::string line = grandfatherLine(*s.grandfather); !line.empty()) out.push_back(std::move(line));
+    if (s.radd)
+        for (std::string& line : returnLines(s)) out.push_back(std::move(line));
     if (s.unassigned > 0) {
         const SolutionLine* spouse = nullptr;
         for (const SolutionLine& line : s.heirs)
@@ -156,16 +344,14 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
         out.push_back(spouse ? fill(text::restToDistantKindred, {std::string(nameOf(*spouse))})
                              : std::string(text::nobodyInherits));
     }
-    for (const Correction& c : s.corrections)
-        out.push_back(fill(femaleKind(c.key) ? text::brokenPartsFeminine : text::brokenParts,
-                           {std::string(correctionName(s, c)), number(c.parts), number(c.heads)}));
-    if (s.multiplier > 1)
-        out.push_back(fill(text::correctedBy, {number(s.multiplier), number(s.corrected)}));
-    else
-        out.push_back(fill(text::noCorrection, {number(s.corrected)}));
+    for (std::string& line : correctionLines(s)) out.push_back(std::move(line));
 
     const std::string divides = divided ? dividedLine(*divided, taken, decimals) : std::string();
-    if (!divides.empty()) out.push_back(divides);
+    if (!divides.empty()) {
+        if (std::string takenOut = takenOutLine(taken, decimals); !takenOut.empty())
+            out.push_back(std::move(takenOut));
+        out.push_back(divides);
+    }
     out.push_back(std::string(text::partsHeading));
     for (const SolutionLine& line : s.heirs)
         out.push_back(partsLine(line, s.corrected, net, !divides.empty(), decimals));
@@ -175,6 +361,9 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
                 : namedCaseNote(s.namedCase);
         !note.empty())
         out.push_back(std::string(note));
+    if (s.grandfatherExcludesSiblings) out.push_back(std::string(text::grandfatherExcludesNote));
+    if (s.grandfather && s.namedCase != NamedCase::akdariyya)
+        out.push_back(std::string(text::grandfatherSharesNote));
     return out;
 }
 

@@ -14,6 +14,7 @@
 //
 // With debts of 300 the heirs divide 700, and the lines say so:
 //
+//   التركة 1000، تخرج منها الديون ونفقات التجهيز 300
 //   المقسوم بين الورثة بعد الديون ونفقات التجهيز: 700
 //   السهام:
 //   الزوج: 3 من 7، ونصيبه من المقسوم بين الورثة 300
@@ -34,6 +35,13 @@ namespace qismator {
 struct TakenFirst {
     bool debts = false;    // the debts and funeral costs
     bool bequest = false;  // a bequest to non-heirs
+    // The amounts, in the currency's minor unit, for the line that takes
+    // them out of the estate; with no estate that line is not said.
+    std::int64_t estate = 0;
+    std::int64_t debtsPaid = 0;
+    std::int64_t bequestAsked = 0;
+    std::int64_t bequestPaid = 0;
+    BequestOutcome bequestOutcome = BequestOutcome::paidInFull;
 };
 
 TakenFirst takenFirst(const Settlement& settlement);

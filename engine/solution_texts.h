@@ -3,6 +3,7 @@
 // wherever the solution is shown, printed or exported.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace qismator::solution_texts {
@@ -218,9 +219,10 @@ inline constexpr std::string_view heading = "الحل";
 inline constexpr std::string_view aslOfFixedShares = "أصل المسألة %1، وهو أصغر عدد تنقسم عليه مقامات الفروض";
 inline constexpr std::string_view aslOfHeads = "أصل المسألة %1، وهو عدد رؤوس العصبة";
 inline constexpr std::string_view aslOfNobody = "أصل المسألة %1";
+inline constexpr std::string_view aslOfTheGrandfathersThird = "أصل المسألة %1، مخرج ثلث الجد";
 inline constexpr std::string_view awl = "عالت المسألة من %1 إلى %2، لأن مجموع السهام أكثر من أصلها";
 inline constexpr std::string_view radd =
-    "بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: %1؛ فصارت المسألة من %2";
+    "بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: %1";
 inline constexpr std::string_view raddToTheSpouse =
     "بقي بعد الفروض شيء ولا وارث غير %1، فيرد %3 على القول بالرد على الزوجين؛ فصارت المسألة من %2";
 // %1 the spouse who is there: "الزوج"، "الزوجتين".
@@ -228,10 +230,56 @@ inline constexpr std::string_view restToDistantKindred =
     "بقي بعد فرض %1 ما لا يستحقه أحد من الورثة المذكورين، فيصرف إلى ذوي الأرحام، ولا يرد على أحد الزوجين";
 inline constexpr std::string_view nobodyInherits =
     "لا وارث من أصحاب الفروض ولا من العصبة، فتصرف التركة إلى ذوي الأرحام";
-// The parts as a number, the heads after the heirs' names in brackets only.
-inline constexpr std::string_view brokenParts = "انكسرت سهام %1، وهي %2، على عدد رؤوسهم، وهو %3";
-inline constexpr std::string_view brokenPartsFeminine = "انكسرت سهام %1، وهي %2، على عدد رؤوسهن، وهو %3";
-inline constexpr std::string_view correctedBy = "فتضرب المسألة في %1 فتصح من %2";
+
+// The return: with no spouse, from the sum of the parts of those returned
+// to, or from their heads when they are of one kind; beside a spouse, the
+// spouse's problem and the return's, and how they meet.
+inline constexpr std::string_view returnFromTheirParts =
+    "وتجمع سهامهم من أصل المسألة: %1، فترد المسألة من %2 إلى %3";
+inline constexpr std::string_view returnFromTheirHeads = "وأهل الرد صنف واحد، فترد المسألة إلى عدد %1 %2";
+inline constexpr std::string_view returnToOne = "وأهل الرد وارث واحد، فترد المسألة إلى 1";
+inline constexpr std::string_view spouseProblem = "مسألة الزوجية من %1: %2 %3، والباقي %4";
+inline constexpr std::string_view spouseProblemOneKind = "مسألة الزوجية من %1: %2 %3، والباقي %4 يرد على %5";
+inline constexpr std::string_view returnProblem = "ومسألة الرد من %1: %2";
+inline constexpr std::string_view leftDivides =
+    "والباقي %1 ينقسم على مسألة الرد %2، فتصح المسألتان من مسألة الزوجية %3";
+inline constexpr std::string_view leftAgrees =
+    "وبين الباقي %1 ومسألة الرد %2 توافق %3، فيضرب وفق مسألة الرد %4 في مسألة الزوجية %5، فتصح من %6";
+inline constexpr std::string_view leftPrime =
+    "وبين الباقي %1 ومسألة الرد %2 تباين، فتضرب مسألة الرد في مسألة الزوجية: %3 × %4 = %5";
+inline constexpr std::string_view returnParts = "ف%1";
+inline constexpr std::string_view itemsJoin = "، و";
+// "ل" before a name: "الزوج" gives "للزوج", "بنت الابن" "لبنت الابن".
+inline constexpr std::string_view forName = "ل";
+inline constexpr std::string_view definite = "ال";
+inline constexpr std::string_view partsTimes = "%1 %2 × %3 = %4";
+inline constexpr std::string_view partsAlone = "%1 %2";
+
+// The correction: a group's parts against its heads, what it keeps, and the
+// kept numbers of two or more groups compared.
+inline constexpr std::string_view brokenGroup = "انكسرت سهام %1 %2 على %3 %4";
+inline constexpr std::string_view headsMasculine = "رؤوسهم";
+inline constexpr std::string_view headsFeminine = "رؤوسهن";
+inline constexpr std::string_view headsOfTwo = "رؤوسهما";
+inline constexpr std::string_view maleCountsTwo = "، للذكر مثل حظ الأنثيين فيعد الذكر برأسين";
+inline constexpr std::string_view malesCountTwo = "، للذكر مثل حظ الأنثيين فيعد كل ذكر برأسين";
+inline constexpr std::string_view partsAgreeWithHeads = "، وبينهما توافق %1";
+inline constexpr std::string_view partsPrimeToHeads = "، وبينهما تباين";
+inline constexpr std::string_view agreementIsTheMultiplier = "، فوفق الرؤوس %1 هو جزء السهم";
+inline constexpr std::string_view headsAreTheMultiplier = "، فعدد الرؤوس %1 هو جزء السهم";
+inline constexpr std::string_view agreementKept = "، فيحفظ وفق الرؤوس %1";
+inline constexpr std::string_view headsKept = "، فيحفظ عدد الرؤوس %1";
+inline constexpr std::string_view firstTwoKept = "وبين المحفوظين %1 و%2 ";
+inline constexpr std::string_view resultAndKept = "وبين الحاصل %1 والمحفوظ %2 ";
+inline constexpr std::string_view keptEqual = "تماثل، فيكتفى بأحدهما %1";
+inline constexpr std::string_view keptWithin = "تداخل، فيكتفى بأكبرهما %1";
+inline constexpr std::string_view keptSharing = "توافق %1، فيضرب وفق أحدهما %2 في الآخر %3، فيكون %4";
+inline constexpr std::string_view keptPrime = "تباين، فيضرب أحدهما في الآخر، فيكون %1";
+inline constexpr std::string_view isTheMultiplier = "، وهو جزء السهم";
+inline constexpr std::string_view correctedByTheMultiplier = "فتضرب المسألة %1 في جزء السهم %2 فتصح من %3";
+inline constexpr std::string_view correctedBy = "فتضرب المسألة %1 في %2 فتصح من %3";
+inline constexpr std::string_view correctedForTheGrandfather =
+    "ولا تنقسم حصة الجد والإخوة بينهم على ما ذكر، فتضرب المسألة %1 في %2 فتصح من %3";
 inline constexpr std::string_view noCorrection = "لا تحتاج المسألة إلى تصحيح، فتصح من %1";
 inline constexpr std::string_view heirsHeading = "الورثة:";
 inline constexpr std::string_view partsHeading = "السهام:";
@@ -256,6 +304,31 @@ inline constexpr std::string_view dividedAfterDebtsAndBequest =
     "المقسوم بين الورثة بعد الديون ونفقات التجهيز والوصية: %1";
 inline constexpr std::string_view nothingReceived = "%1: لا شيء";
 inline constexpr std::string_view listSeparator = "، ";
+
+// The grandfather beside brothers and sisters: the position in force, and
+// the best of what he is offered when he shares with them.
+inline constexpr std::string_view grandfatherExcludesNote =
+    "والقول المعمول به هنا أن الجد يحجب الإخوة والأخوات كما يحجبهم الأب، ومن الفقهاء من يرى أنه يقاسمهم";
+inline constexpr std::string_view grandfatherSharesNote =
+    "والقول المعمول به هنا أن الجد يقاسم الإخوة والأخوات على مذهب زيد رضي الله عنه، ومن الفقهاء من يرى أنه "
+    "يحجبهم كالأب";
+inline constexpr std::string_view grandfatherBestOfThree =
+    "للجد الأحظ من المقاسمة %1، وثلث الباقي %2، وسدس المال %3؛ فالأحظ له %4";
+inline constexpr std::string_view grandfatherBestOfTwo =
+    "للجد الأحظ من المقاسمة %1، وثلث المال %2؛ فالأحظ له %3";
+inline constexpr std::string_view choiceSharing = "المقاسمة";
+inline constexpr std::string_view choiceThirdOfTheRest = "ثلث الباقي";
+inline constexpr std::string_view choiceSixth = "سدس المال";
+inline constexpr std::string_view choiceThirdOfTheWhole = "ثلث المال";
+
+// What comes out of the estate before the heirs, in its order.
+inline constexpr std::string_view estateTakenFrom = "التركة %1";
+inline constexpr std::string_view debtsTakenOut = "، تخرج منها الديون ونفقات التجهيز %1";
+inline constexpr std::string_view bequestTakenOut = "، ثم الوصية %1";
+inline constexpr std::string_view bequestThirdTakenOut =
+    "، ثم الوصية %1، ثلث ما بقي بعد الديون، إذ أوصى بما قدره %2 ولم يجز الورثة ما زاد على الثلث";
+inline constexpr std::string_view bequestConsentedTakenOut =
+    "، ثم الوصية %1 كلها بإجازة الورثة ما زاد على الثلث";
 
 // The named cases.
 inline constexpr std::string_view umariyyaWithHusband = "العمرية الأولى";

@@ -24,35 +24,6 @@ SolvedProblem solveProblem(const Solution& solution) {
     return problem;
 }
 
-Relation relationOf(Parts parts, Parts base) {
-    if (parts == base) return Relation::equal;
-    // One is no factor: 1 against 6 share nothing.
-    if (parts == 1 || base == 1) return Relation::prime;
-    if (parts % base == 0 || base % parts == 0) return Relation::within;
-    if (std::gcd(parts, base) > 1) return Relation::sharing;
-    return Relation::prime;
-}
-
-std::string_view relationName(Relation relation) {
-    switch (relation) {
-        case Relation::equal: return "tamathul";
-        case Relation::within: return "tadakhul";
-        case Relation::sharing: return "tawafuq";
-        case Relation::prime: break;
-    }
-    return "tabayun";
-}
-
-std::string_view relationArabic(Relation relation) {
-    switch (relation) {
-        case Relation::equal: return "تماثل";
-        case Relation::within: return "تداخل";
-        case Relation::sharing: return "توافق";
-        case Relation::prime: break;
-    }
-    return "تباين";
-}
-
 std::vector<const ChainPerson*> Chain::holders() const {
     std::vector<const ChainPerson*> out;
     for (const ChainPerson& p : persons)

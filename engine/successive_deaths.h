@@ -32,6 +32,7 @@
 
 #include "heirs.h"
 #include "positions.h"
+#include "relations.h"
 #include "share_state.h"
 #include "solution.h"
 
@@ -59,18 +60,6 @@ struct SolvedProblem {
 SolvedProblem solveProblem(const HeirSelection& heirs, const Positions& positions = {});
 // The same from the problem's worked solution, made already.
 SolvedProblem solveProblem(const Solution& solution);
-
-// How the deceased's parts stand to his own problem's base.
-enum class Relation {
-    equal,    // تماثل: the same number
-    within,   // تداخل: the smaller, above 1, divides the larger
-    sharing,  // توافق: they share a factor
-    prime,    // تباين: they share none
-};
-
-Relation relationOf(Parts parts, Parts base);
-std::string_view relationName(Relation relation);    // "tamathul", "tadakhul", "tawafuq", "tabayun"
-std::string_view relationArabic(Relation relation);  // "تماثل", ...
 
 // Everyone met in a chain.
 struct ChainPerson {

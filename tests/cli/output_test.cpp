@@ -254,7 +254,26 @@ TEST(Output, Json) {
     "radd_to": [
       "bint",
       "om"
-    ]
+    ],
+    "radd_bases": {
+      "return_base": 4,
+      "by_heads": false,
+      "return_parts": {
+        "bint": 3,
+        "om": 1
+      },
+      "spouse": null,
+      "spouse_base": null,
+      "spouse_parts": null,
+      "left": null,
+      "relation": null,
+      "times": null
+    },
+    "correction": {
+      "groups": [],
+      "comparisons": [],
+      "multiplier": 1
+    }
   },
   "positions": {
     "school": "notes",

@@ -19,6 +19,7 @@
 #include "lawful_selection.h"
 #include "money.h"
 #include "payments.h"
+#include "positions.h"
 #include "report.h"
 #include "report_order.h"
 #include "solution.h"
@@ -264,6 +265,92 @@ TEST(RandomSelections, TheSolutionsBracketsCountHeads) {
                 ASSERT_EQ(line.find(": و"), std::string::npos)
                     << testing::selectionText(given) << ": " << line;
             }
+        }
+    }
+}
+
+// The whole numbers written in a line, in order ("5/18" gives 5 and 18).
+std::vector<Parts> numbersIn(std::string_view line) {
+    std::vector<Parts> out;
+    for (std::size_t at = 0; at < line.size();) {
+        if (line[at] < '0' || line[at] > '9') {
+            ++at;
+            continue;
+        }
+        Parts n = 0;
+        for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) n = n * 10 + (line[at] - '0');
+        out.push_back(n);
+    }
+    return out;
+}
+
+// Every number the worked solution's sentences say is one of its own: the
+// base, the increase, the return's bases, each broken group's parts, heads
+// and what it keeps, the kept numbers compared, the corrected base and each
+// heir's parts; and the steps that multiply say products that hold.
+TEST(RandomSelections, TheSolutionsNumbersAreItsData) {
+    for (const Positions& positions : {Positions{}, positionsOf(School::maliki)}) {
+        Draw draw;
+        for (int i = 0; i < 20000; ++i) {
+            const HeirSelection given = draw.selection();
+            const Solution s = solve(given, positions);
+            std::vector<Parts> known = {1,           s.asl,        s.awl.value_or(s.asl),     s.raddBase,
+                                        s.corrected, s.multiplier, s.corrected / s.multiplier};
+            // The mother's reason counts the siblings who reduce her, whether they inherit or not.
+            known.insert(known.end(), {given.nakh1, given.nokht1, given.nakh2, given.nokht2, given.nakh3});
+            for (const SolutionLine& line : s.heirs)
+                known.insert(known.end(), {line.count, line.parts, line.perHead});
+            for (const Correction& c : s.corrections)
+                known.insert(known.end(), {c.parts, c.heads, c.multiplier, c.agreement});
+            for (const MultiplierComparison& m : s.comparisons) {
+                const Parts g = std::gcd(m.first, m.second);
+                known.insert(known.end(), {m.first, m.second, m.result, g, m.first / g});
+            }
+            if (const auto& r = s.returnBases) {
+                const Parts each = r->left / r->agreement;
+                known.insert(known.end(),
+                             {r->spouseBase, r->spouseParts, r->left, r->returnBase, r->times, r->agreement,
+                              r->spouseBase * r->times, r->spouseParts * r->times, each});
+                for (const auto& [key, parts] : r->returnParts)
+                    known.insert(known.end(), {parts, parts * each});
+            }
+            if (const auto& g = s.grandfather)
+                for (const Fraction& f : {g->sharing, g->thirdOfTheRest, g->sixth, g->thirdOfTheWhole})
+                    known.insert(known.end(),
+                                 {static_cast<Parts>(f.numerator()), static_cast<Parts>(f.denominator())});
+            const std::string shown = testing::selectionText(given);
+            std::size_t correctionsSaid = 0;
+            for (const std::string& line : solutionLines(s, std::nullopt)) {
+                const std::vector<Parts> numbers = numbersIn(line);
+                for (Parts n : numbers)
+                    ASSERT_NE(std::find(known.begin(), known.end(), n), known.end()) << shown << ": " << line;
+                if (line.starts_with("انكسرت سهام")) {
+                    // Its parts and heads, then what it keeps.
+                    ASSERT_LT(correctionsSaid, s.corrections.size()) << shown << ": " << line;
+                    const Correction& c = s.corrections[correctionsSaid++];
+                    ASSERT_GE(numbers.size(), 3u) << shown << ": " << line;
+                    EXPECT_EQ(numbers[0], c.parts) << shown << ": " << line;
+                    EXPECT_EQ(numbers[1], c.heads) << shown << ": " << line;
+                    EXPECT_EQ(numbers.back(), c.heads / std::gcd(c.parts, c.heads)) << shown << ": " << line;
+                }
+                if (line.starts_with("فتضرب المسألة") || line.starts_with("ولا تنقسم حصة الجد")) {
+                    ASSERT_EQ(numbers.size(), 3u) << shown << ": " << line;
+                    EXPECT_EQ(numbers[0] * numbers[1], numbers[2]) << shown << ": " << line;
+                    EXPECT_EQ(numbers[2], s.corrected) << shown << ": " << line;
+                }
+                if (line.find(" × ") != std::string::npos && line.find(" = ") != std::string::npos) {
+                    // "a × b = c", once or more in the line.
+                    for (std::size_t at = line.find(" × "); at != std::string::npos;
+                         at = line.find(" × ", at + 1)) {
+                        const std::vector<Parts> left = numbersIn(std::string_view(line).substr(0, at));
+                        const std::vector<Parts> right = numbersIn(std::string_view(line).substr(at));
+                        ASSERT_FALSE(left.empty());
+                        ASSERT_GE(right.size(), 2u);
+                        EXPECT_EQ(left.back() * right[0], right[1]) << shown << ": " << line;
+                    }
+                }
+            }
+            EXPECT_EQ(correctionsSaid, s.corrections.size()) << shown;
         }
     }
 }

@@ -253,7 +253,8 @@ TEST(SolutionText, StepsSayOnlyWhatIsTrue) {
                     "فصارت المسألة من 1"));
     const std::vector<std::string> grandmothers = solutionLines(solve(heirs("jada njada=3 ibn")), 1000);
     EXPECT_TRUE(has(grandmothers, "الجدة (3): السدس لعدم وجود الأم، يقتسمنه بالتساوي"));
-    EXPECT_TRUE(has(grandmothers, "انكسرت سهام الجدات، وهي 1، على عدد رؤوسهن، وهو 3"));
+    EXPECT_TRUE(
+        has(grandmothers, "انكسرت سهام الجدات 1 على رؤوسهن 3، وبينهما تباين، فعدد الرؤوس 3 هو جزء السهم"));
     EXPECT_EQ(
         solutionLines(solve(heirs("zawj om akh3 nakh3=2 akh1")), 1000).back(),
         "وهذه المشتركة: القول الذي اختاره البرنامج أن الإخوة الأشقاء لا يشاركون الإخوة لأم في ثلثهم إذا لم "
@@ -276,15 +277,115 @@ TEST(SolutionText, TheIncreaseStepByStep) {
     EXPECT_EQ(solutionLines(solve(heirs("zawj okht1 nokht1=2")), 1000), expected);
 }
 
-TEST(SolutionText, TheReturnAndTheCorrection) {
-    const std::vector<std::string> lines = solutionLines(solve(heirs("om akh3 nakh3=3")), 900);
-    EXPECT_EQ(
-        lines[5],
-        "بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: الأم، الأخ لأم أو "
-        "الأخت؛ فصارت المسألة من 3");
-    EXPECT_EQ(lines[6], "انكسرت سهام الإخوة لأم، وهي 2، على عدد رؤوسهم، وهو 3");
-    EXPECT_EQ(lines[7], "فتضرب المسألة في 3 فتصح من 9");
-    EXPECT_EQ(lines.back(), "الأخ لأم أو الأخت (3): 6 من 9، لكل واحد 2، ونصيب كل واحد من التركة 200");
+// The steps between the base and the parts: the return with its bases, each
+// broken group against its heads, the kept numbers compared, the position
+// that decided the grandfather's share.
+TEST(SolutionText, TheStepsAsTheBooksWorkThem) {
+    const Positions maliki = positionsOf(School::maliki);
+    const Positions shares{GrandfatherPosition::shares};
+    const struct {
+        const char* name;
+        const char* heirs;
+        Positions positions;
+        std::vector<std::string> steps;  // from the line after the base to the parts heading
+        // clang-format off
+    } kCases[] = {
+        {"the parts and the heads agree by a third", "zawj ibn Nibn=6", {},
+         {"انكسرت سهام الأبناء 3 على رؤوسهم 6، وبينهما توافق بالثلث، فوفق الرؤوس 2 هو جزء السهم",
+          "فتضرب المسألة 4 في جزء السهم 2 فتصح من 8"}},
+        {"a mixed residuary group, the male two heads", "zawja ibnibn bintibn f3.bintibn1", {},
+         {"انكسرت سهام ابن الابن وبنت الابن 7 على رؤوسهما 3، للذكر مثل حظ الأنثيين فيعد الذكر برأسين، وبينهما "
+          "تباين، فعدد الرؤوس 3 هو جزء السهم",
+          "فتضرب المسألة 8 في جزء السهم 3 فتصح من 24"}},
+        {"kept numbers within each other: the larger", "zawja nzawja=4 akh1 nakh1=2", {},
+         {"انكسرت سهام الزوجات 1 على رؤوسهن 4، وبينهما تباين، فيحفظ عدد الرؤوس 4",
+          "انكسرت سهام الأخوين الشقيقين 3 على رؤوسهما 2، وبينهما تباين، فيحفظ عدد الرؤوس 2",
+          "وبين المحفوظين 4 و2 تداخل، فيكتفى بأكبرهما 4، وهو جزء السهم",
+          "فتضرب المسألة 4 في جزء السهم 4 فتصح من 16"}},
+        {"three groups: equal kept numbers, then prime", "zawja nzawja=4 bint nbint=6 jada njada=3 ibnakh1", {},
+         {"انكسرت سهام البنات 16 على رؤوسهن 6، وبينهما توافق بالنصف، فيحفظ وفق الرؤوس 3",
+          "انكسرت سهام الجدات 4 على رؤوسهن 3، وبينهما تباين، فيحفظ عدد الرؤوس 3",
+          "انكسرت سهام الزوجات 3 على رؤوسهن 4، وبينهما تباين، فيحفظ عدد الرؤوس 4",
+          "وبين المحفوظين 3 و3 تماثل، فيكتفى بأحدهما 3",
+          "وبين الحاصل 3 والمحفوظ 4 تباين، فيضرب أحدهما في الآخر، فيكون 12، وهو جزء السهم",
+          "فتضرب المسألة 24 في جزء السهم 12 فتصح من 288"}},
+        {"kept numbers that agree: one times the other's وفق", "zawja nzawja=2 om akh3 nakh3=3 ibnam1 nibnam1=10", {},
+         {"انكسرت سهام الزوجتين 3 على رؤوسهما 2، وبينهما تباين، فيحفظ عدد الرؤوس 2",
+          "انكسرت سهام الإخوة لأم 4 على رؤوسهم 3، وبينهما تباين، فيحفظ عدد الرؤوس 3",
+          "انكسرت سهام أبناء العم الشقيق وإلا فأبناء العم لأب 3 على رؤوسهم 10، وبينهما تباين، فيحفظ عدد الرؤوس 10",
+          "وبين المحفوظين 2 و3 تباين، فيضرب أحدهما في الآخر، فيكون 6",
+          "وبين الحاصل 6 والمحفوظ 10 توافق بالنصف، فيضرب وفق أحدهما 3 في الآخر 10، فيكون 30، وهو جزء السهم",
+          "فتضرب المسألة 12 في جزء السهم 30 فتصح من 360"}},
+        {"the return from the sum of the parts, then a broken group", "om akh3 nakh3=3", {},
+         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: الأم، الأخ لأم أو الأخت",
+          "وتجمع سهامهم من أصل المسألة: للأم 1، وللإخوة لأم 2، فترد المسألة من 6 إلى 3",
+          "انكسرت سهام الإخوة لأم 2 على رؤوسهم 3، وبينهما تباين، فعدد الرؤوس 3 هو جزء السهم",
+          "فتضرب المسألة 3 في جزء السهم 3 فتصح من 9"}},
+        {"the return to one kind: from their heads", "bint nbint=3", {},
+         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: البنت",
+          "وأهل الرد صنف واحد، فترد المسألة إلى عدد رؤوسهن 3", "لا تحتاج المسألة إلى تصحيح، فتصح من 3"}},
+        {"beside a spouse: the remainder prime to the return base", "zawj bint om", {},
+         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: البنت، الأم",
+          "مسألة الزوجية من 4: للزوج 1، والباقي 3", "ومسألة الرد من 4: للبنت 3، وللأم 1",
+          "وبين الباقي 3 ومسألة الرد 4 تباين، فتضرب مسألة الرد في مسألة الزوجية: 4 × 4 = 16",
+          "فللزوج 1 × 4 = 4، وللبنت 3 × 3 = 9، وللأم 1 × 3 = 3", "لا تحتاج المسألة إلى تصحيح، فتصح من 16"}},
+        {"beside a spouse: the remainder divides", "zawja jada akh3 nakh3=2", {},
+         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: الجدة، الأخ لأم أو الأخت",
+          "مسألة الزوجية من 4: للزوجة 1، والباقي 3", "ومسألة الرد من 3: للجدة 1، وللأخوين لأم 2",
+          "والباقي 3 ينقسم على مسألة الرد 3، فتصح المسألتان من مسألة الزوجية 4",
+          "فللزوجة 1، وللجدة 1، وللأخوين لأم 2", "لا تحتاج المسألة إلى تصحيح، فتصح من 4"}},
+        {"beside a spouse, one kind: the remainder is theirs", "zawj bint nbint=2", {},
+         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: البنت",
+          "مسألة الزوجية من 4: للزوج 1، والباقي 3 يرد على البنت (2)",
+          "انكسرت سهام البنتين 3 على رؤوسهما 2، وبينهما تباين، فعدد الرؤوس 2 هو جزء السهم",
+          "فتضرب المسألة 4 في جزء السهم 2 فتصح من 8"}},
+        {"the grandfather shares as a brother, the best of three", "om jad2 akh1 nakh1=2", shares,
+         {"للجد الأحظ من المقاسمة 5/18، وثلث الباقي 5/18، وسدس المال 1/6؛ فالأحظ له المقاسمة",
+          "انكسرت سهام الجد والأخوين الشقيقين 5 على رؤوسهم 3، وبينهما تباين، فعدد الرؤوس 3 هو جزء السهم",
+          "فتضرب المسألة 6 في جزء السهم 3 فتصح من 18"}},
+        {"the grandfather's third of the whole: the siblings divide the rest", "jad2 akh1 nakh1=2 okht1", shares,
+         {"للجد الأحظ من المقاسمة 2/7، وثلث المال 1/3؛ فالأحظ له ثلث المال",
+          "انكسرت سهام الأخوين الشقيقين والأخت الشقيقة 2 على رؤوسهم 5، للذكر مثل حظ الأنثيين فيعد كل ذكر برأسين، "
+          "وبينهما تباين، فعدد الرؤوس 5 هو جزء السهم",
+          "فتضرب المسألة 3 في جزء السهم 5 فتصح من 15"}},
+        {"the grandfather's third of the rest", "om jad2 akh1 nakh1=10", maliki,
+         {"للجد الأحظ من المقاسمة 5/66، وثلث الباقي 5/18، وسدس المال 1/6؛ فالأحظ له ثلث الباقي",
+          "ولا تنقسم حصة الجد والإخوة بينهم على ما ذكر، فتضرب المسألة 6 في 3 فتصح من 18"}},
+        {"the Akdariyya: the pooled shares over three heads", "zawj om jad2 okht1", maliki,
+         {"عالت المسألة من 6 إلى 9، لأن مجموع السهام أكثر من أصلها",
+          "انكسرت سهام الجد والأخت الشقيقة 4 على رؤوسهما 3، للذكر مثل حظ الأنثيين فيعد الذكر برأسين، وبينهما "
+          "تباين، فعدد الرؤوس 3 هو جزء السهم",
+          "فتضرب المسألة 9 في جزء السهم 3 فتصح من 27"}},
+        {"the shared case: the full brother shares the maternal third", "zawj om akh3 nakh3=2 akh1", maliki,
+         {"انكسرت سهام الأخ الشقيق والأخوين لأم 2 على رؤوسهم 3، وبينهما تباين، فعدد الرؤوس 3 هو جزء السهم",
+          "فتضرب المسألة 6 في جزء السهم 3 فتصح من 18"}},
+    };
+    // clang-format on
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> lines =
+            solutionLines(solve(heirs(c.heirs), c.positions), std::nullopt);
+        const auto base = std::find_if(lines.begin(), lines.end(),
+                                       [](const std::string& l) { return l.starts_with("أصل المسألة"); });
+        const auto parts = std::find(lines.begin(), lines.end(), "السهام:");
+        ASSERT_LT(base, parts);
+        EXPECT_EQ(std::vector<std::string>(base + 1, parts), c.steps);
+    }
+}
+
+// The position in force where the grandfather meets brothers or sisters is
+// stated, as it is for the shared case.
+TEST(SolutionText, ThePositionOnTheGrandfatherIsStated) {
+    const auto last = [](const char* selection, Positions positions) {
+        return solutionLines(solve(heirs(selection), positions), std::nullopt).back();
+    };
+    EXPECT_EQ(last("jada jad2 akh1", {}), solution_texts::grandfatherExcludesNote);
+    EXPECT_EQ(last("jada jad2 entered.okht1", {}), solution_texts::grandfatherExcludesNote);
+    EXPECT_EQ(last("om jad2 akh1 nakh1=2", {GrandfatherPosition::shares}),
+              solution_texts::grandfatherSharesNote);
+    // No sibling, no position to state; the Akdariyya says its own.
+    EXPECT_EQ(last("jada jad2", {}), "الجدة: 1 من 6");
+    EXPECT_EQ(last("zawj om jad2 okht1", positionsOf(School::maliki)), solution_texts::akdariyyaNote);
 }
 
 // Money is said only when the heirs divide some; when the debts or the
@@ -314,8 +415,20 @@ TEST(SolutionText, MoneyOfWhatTheHeirsDivide) {
                                   "الأخت الشقيقة (2): 4 من 7، لكل واحدة 2، ونصيب كل واحدة من المقسوم بين "
                                   "الورثة 200",
                                   "الزوج: 3 من 7، ونصيبه من المقسوم بين الورثة 300"}));
+    // What came out of the estate, in its order, before what the heirs divide.
+    EXPECT_EQ(tail(linesFor({.estate = 1000, .debts = 300}), 5)[0],
+              "التركة 1000، تخرج منها الديون ونفقات التجهيز 300");
+    EXPECT_EQ(tail(linesFor({.estate = 1000, .debts = 100, .bequest = 100}), 5)[0],
+              "التركة 1000، تخرج منها الديون ونفقات التجهيز 100، ثم الوصية 100");
     // A third of 1000 is paid rounded down to the unit, 333.
+    EXPECT_EQ(
+        tail(linesFor({.estate = 1000, .bequest = 400}), 5)[0],
+        "التركة 1000، ثم الوصية 333، ثلث ما بقي بعد الديون، إذ أوصى بما قدره 400 ولم يجز الورثة ما زاد على "
+        "الثلث");
     EXPECT_EQ(tail(linesFor({.estate = 1000, .bequest = 400}), 4)[0], "المقسوم بين الورثة بعد الوصية: 667");
+    const Settlement consented = settle({.estate = 1000, .bequest = 400}, true);
+    EXPECT_EQ(tail(solutionLines(s, consented.moneyToDivide(), takenFirst(consented)), 5)[0],
+              "التركة 1000، ثم الوصية 400 كلها بإجازة الورثة ما زاد على الثلث");
     // In halalas, with two decimals.
     EXPECT_EQ(
         tail(linesFor({.estate = 100000, .debts = 1, .decimals = 2}), 4),
