@@ -4,6 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
+# One run over all files when they match; file by file only to name those that differ.
+if clang-format --dry-run --Werror "${files[@]}" >/dev/null 2>&1; then
+  echo "Format: all ${#files[@]} C++ files match .clang-format"
+  exit 0
+fi
 unformatted=()
 for f in "${files[@]}"; do
   clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || unformatted+=("$f")
