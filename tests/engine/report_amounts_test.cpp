@@ -85,8 +85,10 @@ TEST(ReportAmounts, WhereEveryUnitGoes) {
 }
 
 TEST(ReportAmounts, WhatIsPaidWhereTheMoneyColumnDoesNotAddUp) {
+    // The total's label built by append, not operator+: GCC 12 at -O2 warns
+    // falsely (-Warray-bounds) on that operator inlined into a test body.
     const std::string kHeading(kPaymentsHeading), kOthers(kPaymentsOthersAsShown),
-        kTotal = std::string(kPaymentsTotalLabel) + ": ";
+        kTotal = std::string(kPaymentsTotalLabel).append(": ");
     const struct {
         const char* name;
         const char* heirs;
