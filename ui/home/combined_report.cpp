@@ -27,6 +27,7 @@ ReportContents combinedReport(const qismator::Chain& chain, const std::vector<qi
         const qismator::ReportAmounts amounts = qismator::chainAmounts(chain, settled, rows);
         report.settled = qismator::settledLines(amounts);
         report.totals = qismator::totalLines(amounts);
+        report.payments = qismator::chainPaymentLines(amounts, rows);
     }
     report.solution = qismator::chainSolutionLines(chain, solutions, settled);
     report.living = livingOf(chain);

@@ -23,6 +23,7 @@
 #include <map>
 
 #include "case_file.h"
+#include "combined_report.h"
 #include "home_windows.h"
 #include "window_test_support.h"
 
@@ -289,6 +290,22 @@ private slots:
         QVERIFY(!home->Fm->openCase(dir.filePath("none.qismat")));
         QVERIFY2(missing.seen.value(0).startsWith("message: تعذر فتح الملف"),
                  qPrintable(missing.seen.value(0)));
+    }
+
+    // Money that does not divide into the currency's unit is paid out as in a
+    // plain report: the wife dies leaving her father and the same children.
+    void theCombinedReportSaysWhatIsPaid() {
+        const auto file = qismator::cli::readCaseFile(
+            "{\"estate\": \"1000\", \"deaths\": [{\"heirs\": [\"zawja\", \"ibn=2\", \"bint\"]},"
+            " {\"deceased\": \"1:zawja\", \"heirs\": [\"ab\", \"ibn=2\", \"bint\"],"
+            "  \"same\": {\"ibn#1\": \"1:ibn#1\", \"ibn#2\": \"1:ibn#2\", \"bint\": \"1:bint\"}}]}");
+        const auto solved = qismator::cli::solveCase(std::get<qismator::cli::CaseFile>(file));
+        const auto& chain = std::get<qismator::cli::SolvedCase>(solved);
+        const ReportContents report =
+            combinedReport(chain.chain, chain.solutions, qismator::settle(chain.amounts, false));
+        QCOMPARE(report.payments, (std::vector<std::string>{"ما يدفع فعلا، إذ المبالغ في الجدول مقربة:",
+                                                            "الابن 2: 391", "ولمن سواهم ما ذكر أعلاه",
+                                                            "مجموع ما يدفع، وهو الباقي للورثة تماما: 1000"}));
     }
 };
 
