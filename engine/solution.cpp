@@ -126,8 +126,6 @@ Parts headsOfTheRest(const std::vector<SolutionLine>& lines, const Facts& f) {
     return heads;
 }
 
-bool spouse(std::string_view key) { return key == "zawj" || key == "zawja"; }
-
 // The return: the holders of fixed shares other than the spouses take the
 // surplus in the ratio of their shares, that ratio in its smallest whole
 // numbers (mother 1/6 and daughter 1/2 as 1 : 3, a return from 4), or by
@@ -143,7 +141,7 @@ ReturnBases returnTheSurplus(const std::vector<SolutionLine>& lines, std::vector
     int kinds = 0;
     for (const SolutionLine& line : lines) {
         if (!line.fraction) continue;
-        if (spouse(line.key)) {
+        if (isSpouse(line.key)) {
             spouseBase = lcm(spouseBase, line.fraction->denominator);
             r.spouse = line.key;
         } else {
@@ -156,7 +154,7 @@ ReturnBases returnTheSurplus(const std::vector<SolutionLine>& lines, std::vector
     };
     Parts ratioCommon = 0;
     for (const SolutionLine& line : lines)
-        if (line.fraction && !spouse(line.key))
+        if (line.fraction && !isSpouse(line.key))
             ratioCommon = std::gcd(ratioCommon, partsIn(othersBase, *line.fraction));
     // One kind alone is returned to by its heads: each person one part.
     r.byHeads = kinds == 1 && r.spouse.empty();
@@ -166,7 +164,7 @@ ReturnBases returnTheSurplus(const std::vector<SolutionLine>& lines, std::vector
     Parts spouseParts = 0, ratioTotal = 0;
     for (const SolutionLine& line : lines) {
         if (!line.fraction) continue;
-        if (spouse(line.key))
+        if (isSpouse(line.key))
             spouseParts += partsIn(spouseBase, *line.fraction);
         else
             ratioTotal += ratioOf(line);
@@ -177,9 +175,9 @@ ReturnBases returnTheSurplus(const std::vector<SolutionLine>& lines, std::vector
     r.times = ratioTotal / common;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].fraction) continue;
-        if (!spouse(lines[i].key)) r.returnParts.emplace_back(lines[i].key, ratioOf(lines[i]));
-        parts[i] = spouse(lines[i].key) ? checkedMul(partsIn(spouseBase, *lines[i].fraction), r.times)
-                                        : checkedMul(ratioOf(lines[i]), left / common);
+        if (!isSpouse(lines[i].key)) r.returnParts.emplace_back(lines[i].key, ratioOf(lines[i]));
+        parts[i] = isSpouse(lines[i].key) ? checkedMul(partsIn(spouseBase, *lines[i].fraction), r.times)
+                                          : checkedMul(ratioOf(lines[i]), left / common);
     }
     r.returnBase = ratioTotal;
     if (!r.spouse.empty()) {
@@ -332,6 +330,8 @@ void groupsOfThePositions(const Facts& f, Solution& s) {
 
 bool femaleKind(std::string_view key) { return wording::feminine(kindOfKey(key)); }
 
+bool isSpouse(std::string_view key) { return key == "zawj" || key == "zawja"; }
+
 std::string_view statusName(HeirStatus status) {
     switch (status) {
         case HeirStatus::fixed: return "fixed";
@@ -384,7 +384,7 @@ Solution solve(const HeirSelection& selection, const Rulings& rulings, const Pha
         if (!lines[i].fraction) continue;
         parts[i] = s.asl / lines[i].fraction->denominator * lines[i].fraction->numerator;
         fixedSum += parts[i];
-        if (!spouse(lines[i].key)) nonSpouseSum += parts[i];
+        if (!isSpouse(lines[i].key)) nonSpouseSum += parts[i];
     }
 
     Parts base = s.asl;
@@ -397,7 +397,7 @@ Solution solve(const HeirSelection& selection, const Rulings& rulings, const Pha
     } else if (fixedSum < s.asl && nonSpouseSum > 0) {
         s.radd = true;
         for (const SolutionLine& line : lines)
-            if (line.fraction && !spouse(line.key)) s.raddTo.push_back(line.key);
+            if (line.fraction && !isSpouse(line.key)) s.raddTo.push_back(line.key);
         s.returnBases = returnTheSurplus(lines, parts);
         base = s.returnBases->spouse.empty() ? s.returnBases->returnBase
                                              : checkedMul(s.returnBases->spouseBase, s.returnBases->times);

@@ -34,6 +34,9 @@ std::string_view statusName(HeirStatus status);
 // Whether an heir kind is female, for the grammar of the Arabic texts.
 bool femaleKind(std::string_view key);
 
+// Whether a key is the husband or a wife, who take no part of the return.
+bool isSpouse(std::string_view key);
+
 // One heir kind the user entered, in the report's order.
 struct SolutionLine {
     std::string_view key;    // the calculator's key; the father is "ab", the grandfather "jad"

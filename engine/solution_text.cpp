@@ -80,8 +80,7 @@ std::vector<std::string> returnLines(const Solution& s) {
         if (!names.empty()) names += text::listSeparator;
         names += labelOfKey(s, key);
     }
-    const bool toTheSpouse = s.positions.spouseReturn && s.raddTo.size() == 1 &&
-                             (s.raddTo.front() == "zawj" || s.raddTo.front() == "zawja");
+    const bool toTheSpouse = s.positions.spouseReturn && s.raddTo.size() == 1 && isSpouse(s.raddTo.front());
     if (toTheSpouse || !s.returnBases) {
         const SolutionLine& spouse = *lineOf(s, s.raddTo.front());
         return {fill(text::raddToTheSpouse,
@@ -340,7 +339,7 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
     if (s.unassigned > 0) {
         const SolutionLine* spouse = nullptr;
         for (const SolutionLine& line : s.heirs)
-            if ((line.key == "zawj" || line.key == "zawja") && line.perHead > 0) spouse = &line;
+            if (isSpouse(line.key) && line.perHead > 0) spouse = &line;
         out.push_back(spouse ? fill(text::restToDistantKindred, {std::string(nameOf(*spouse))})
                              : std::string(text::nobodyInherits));
     }
