@@ -87,8 +87,19 @@ std::vector<std::string> returnLines(const Solution& s) {
                      {std::string(nameOf(spouse)), number(s.raddBase),
                       std::string(wording::agreeing(text::onThem, kindOfKey(spouse.key), spouse.count))})};
     }
-    std::vector<std::string> out{fill(text::radd, {names})};
     const ReturnBases& r = *s.returnBases;
+    const std::string spouseName =
+        r.spouse.empty() ? std::string() : std::string(nameOf(*lineOf(s, r.spouse)));
+    std::string opening;
+    if (s.raddTo.size() == 1) {
+        const std::string only(nameOf(*lineOf(s, s.raddTo.front())));
+        opening = r.spouse.empty() ? fill(text::raddToOneKind, {only})
+                                   : fill(text::raddToOneKindBesideTheSpouse, {only, spouseName});
+    } else {
+        opening = r.spouse.empty() ? fill(text::radd, {names})
+                                   : fill(text::raddBesideTheSpouse, {names, spouseName});
+    }
+    std::vector<std::string> out{std::move(opening)};
     if (r.spouse.empty()) {
         if (r.byHeads) {
             const SolutionLine& only = *lineOf(s, s.raddTo.front());
@@ -106,7 +117,7 @@ std::vector<std::string> returnLines(const Solution& s) {
     if (r.returnParts.size() == 1) {
         out.push_back(fill(text::spouseProblemOneKind,
                            {number(r.spouseBase), forName(nameOf(spouse)), number(r.spouseParts),
-                            number(r.left), heirName(*lineOf(s, r.returnParts.front().first))}));
+                            number(r.left), std::string(nameOf(*lineOf(s, r.returnParts.front().first)))}));
         return out;
     }
     out.push_back(fill(text::spouseProblem, {number(r.spouseBase), forName(nameOf(spouse)),
@@ -330,7 +341,9 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
     for (const SolutionLine& line : s.heirs)
         out.push_back(fill(text::heirReason, {heirName(line), line.reason}));
 
-    out.push_back(aslLine(s));
+    // Beside a spouse the return is worked from the spouse's own problem,
+    // which takes the place of the base of all the shares.
+    if (!s.returnBases || s.returnBases->spouse.empty()) out.push_back(aslLine(s));
     if (s.awl) out.push_back(fill(text::awl, {number(s.asl), number(*s.awl)}));
     if (s.grandfather)
         if (std::string line = grandfatherLine(*s.grandfather); !line.empty()) out.push_back(std::move(line));

@@ -221,8 +221,15 @@ inline constexpr std::string_view aslOfHeads = "أصل المسألة %1، وه�
 inline constexpr std::string_view aslOfNobody = "أصل المسألة %1";
 inline constexpr std::string_view aslOfTheGrandfathersThird = "أصل المسألة %1، مخرج ثلث الجد";
 inline constexpr std::string_view awl = "عالت المسألة من %1 إلى %2، لأن مجموع السهام أكثر من أصلها";
+// The return named to those who are there: %1 the holders returned to, and
+// beside a spouse %2 the spouse ("الزوج"، "الزوجتين").
 inline constexpr std::string_view radd =
-    "بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: %1";
+    "بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض بنسبة فروضهم: %1";
+inline constexpr std::string_view raddBesideTheSpouse =
+    "بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير %2 بنسبة فروضهم: %1";
+inline constexpr std::string_view raddToOneKind = "بقي بعد الفروض شيء ولا عاصب، فيرد الباقي على %1";
+inline constexpr std::string_view raddToOneKindBesideTheSpouse =
+    "بقي بعد الفروض شيء ولا عاصب، فيرد الباقي على %1 دون %2";
 inline constexpr std::string_view raddToTheSpouse =
     "بقي بعد الفروض شيء ولا وارث غير %1، فيرد %3 على القول بالرد على الزوجين؛ فصارت المسألة من %2";
 // %1 the spouse who is there: "الزوج"، "الزوجتين".

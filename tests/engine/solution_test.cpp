@@ -317,26 +317,26 @@ TEST(SolutionText, TheStepsAsTheBooksWorkThem) {
           "وبين الحاصل 6 والمحفوظ 10 توافق بالنصف، فيضرب وفق أحدهما 3 في الآخر 10، فيكون 30، وهو جزء السهم",
           "فتضرب المسألة 12 في جزء السهم 30 فتصح من 360"}},
         {"the return from the sum of the parts, then a broken group", "om akh3 nakh3=3", {},
-         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: الأم، الأخ لأم أو الأخت",
+         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض بنسبة فروضهم: الأم، الأخ لأم أو الأخت",
           "وتجمع سهامهم من أصل المسألة: للأم 1، وللإخوة لأم 2، فترد المسألة من 6 إلى 3",
           "انكسرت سهام الإخوة لأم 2 على رؤوسهم 3، وبينهما تباين، فعدد الرؤوس 3 هو جزء السهم",
           "فتضرب المسألة 3 في جزء السهم 3 فتصح من 9"}},
         {"the return to one kind: from their heads", "bint nbint=3", {},
-         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: البنت",
+         {"بقي بعد الفروض شيء ولا عاصب، فيرد الباقي على البنات",
           "وأهل الرد صنف واحد، فترد المسألة إلى عدد رؤوسهن 3", "لا تحتاج المسألة إلى تصحيح، فتصح من 3"}},
         {"beside a spouse: the remainder prime to the return base", "zawj bint om", {},
-         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: البنت، الأم",
+         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوج بنسبة فروضهم: البنت، الأم",
           "مسألة الزوجية من 4: للزوج 1، والباقي 3", "ومسألة الرد من 4: للبنت 3، وللأم 1",
           "وبين الباقي 3 ومسألة الرد 4 تباين، فتضرب مسألة الرد في مسألة الزوجية: 4 × 4 = 16",
           "فللزوج 1 × 4 = 4، وللبنت 3 × 3 = 9، وللأم 1 × 3 = 3", "لا تحتاج المسألة إلى تصحيح، فتصح من 16"}},
         {"beside a spouse: the remainder divides", "zawja jada akh3 nakh3=2", {},
-         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: الجدة، الأخ لأم أو الأخت",
+         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجة بنسبة فروضهم: الجدة، الأخ لأم أو الأخت",
           "مسألة الزوجية من 4: للزوجة 1، والباقي 3", "ومسألة الرد من 3: للجدة 1، وللأخوين لأم 2",
           "والباقي 3 ينقسم على مسألة الرد 3، فتصح المسألتان من مسألة الزوجية 4",
           "فللزوجة 1، وللجدة 1، وللأخوين لأم 2", "لا تحتاج المسألة إلى تصحيح، فتصح من 4"}},
         {"beside a spouse, one kind: the remainder is theirs", "zawj bint nbint=2", {},
-         {"بقي بعد الفروض شيء ولا عاصب، فيرد على أصحاب الفروض غير الزوجين بنسبة فروضهم: البنت",
-          "مسألة الزوجية من 4: للزوج 1، والباقي 3 يرد على البنت (2)",
+         {"بقي بعد الفروض شيء ولا عاصب، فيرد الباقي على البنتين دون الزوج",
+          "مسألة الزوجية من 4: للزوج 1، والباقي 3 يرد على البنتين",
           "انكسرت سهام البنتين 3 على رؤوسهما 2، وبينهما تباين، فعدد الرؤوس 2 هو جزء السهم",
           "فتضرب المسألة 4 في جزء السهم 2 فتصح من 8"}},
         {"the grandfather shares as a brother, the best of three", "om jad2 akh1 nakh1=2", shares,
@@ -363,13 +363,16 @@ TEST(SolutionText, TheStepsAsTheBooksWorkThem) {
     // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> lines =
-            solutionLines(solve(heirs(c.heirs), c.positions), std::nullopt);
-        const auto base = std::find_if(lines.begin(), lines.end(),
-                                       [](const std::string& l) { return l.starts_with("أصل المسألة"); });
+        const Solution solution = solve(heirs(c.heirs), c.positions);
+        const std::vector<std::string> lines = solutionLines(solution, std::nullopt);
+        // The steps after the base; beside a spouse the return opens them,
+        // its spouse's problem standing for the base.
+        auto first = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.starts_with("أصل المسألة"); });
+        first = first == lines.end() ? lines.begin() + 2 + std::ssize(solution.heirs) : first + 1;
         const auto parts = std::find(lines.begin(), lines.end(), "السهام:");
-        ASSERT_LT(base, parts);
-        EXPECT_EQ(std::vector<std::string>(base + 1, parts), c.steps);
+        ASSERT_LT(first, parts);
+        EXPECT_EQ(std::vector<std::string>(first, parts), c.steps);
     }
 }
 
