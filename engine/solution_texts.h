@@ -138,6 +138,11 @@ inline constexpr std::string_view twoMaternalSiblingsThird =
     "الثلث لتعددهما وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمانه بالتساوي";
 inline constexpr std::string_view maternalSiblingsThird =
     "الثلث لتعددهم وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمونه بالتساوي ذكورهم وإناثهم";
+// In the shared case, where the full siblings share their third: %1 the full siblings.
+inline constexpr std::string_view twoMaternalSiblingsThirdShared =
+    "الثلث لتعددهما وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمانه مع %1 بالتساوي";
+inline constexpr std::string_view maternalSiblingsThirdShared =
+    "الثلث لتعددهم وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمونه مع %1 بالتساوي ذكورهم وإناثهم";
 
 // Residuaries: %1 a word of takes, %2 the heirs named beside them.
 inline constexpr std::string_view residuaryAlone = "عصبة بالنفس، %1 الباقي بعد الفروض";

@@ -176,6 +176,13 @@ std::string fixedText(HeirKind kind, const ShareFraction& share, const Rulings& 
                                                text::twoHalfSistersTwoThirds, text::halfSistersTwoThirds));
         case akh3:
             if (isSixth(share)) return std::string(text::maternalSiblingSixth);
+            if (r.sharedCaseShares) {
+                // The full siblings share the third with them, all alike.
+                const std::string full = r[okht1].ticked ? namesOf({akh1, okht1}, h) : namesOf({akh1}, h);
+                return fill(
+                    count == 2 ? text::twoMaternalSiblingsThirdShared : text::maternalSiblingsThirdShared,
+                    {full});
+            }
             return std::string(count == 2 ? text::twoMaternalSiblingsThird : text::maternalSiblingsThird);
         default: return {};
     }

@@ -290,6 +290,12 @@ TEST(Solution, SiblingsBesideTheGrandfatherAsTheyInherit) {
         {"or takes a third rather than share with five", "jad okht1=5", "jad",
          "ثلث المال لأنه أحظ له من مقاسمة الأخوات، على مذهب زيد"},
         {"beside a brother, the brothers", "jad akh1 okht1", "jad", "يقاسم الإخوة كأخ منهم لأنه الأحظ له، على مذهب زيد"},
+        // The shared case: the maternal third is shared by all of them.
+        {"two maternal siblings and a full brother", "zawj om akh3=2 akh1", "akh3",
+         "الثلث لتعددهما وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمانه مع الأخ الشقيق بالتساوي"},
+        {"three maternal siblings, full brothers and a sister", "zawj om akh3=3 akh1=2 okht1", "akh3",
+         "الثلث لتعددهم وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمونه مع الأخوين الشقيقين والأخت الشقيقة "
+         "بالتساوي ذكورهم وإناثهم"},
     };
     // clang-format on
     for (const auto& c : kCases) {
