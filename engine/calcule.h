@@ -76,10 +76,13 @@ GrandfatherChoice grandfatherChoice(const Rulings& rulings);
 // What the grandfather is offered beside the siblings, as fractions of the
 // estate, and which he takes: with no fixed heir sharing or a third of the
 // whole; beside fixed heirs sharing, a third of what they leave or a sixth.
+// What he leaves is the brothers' and sisters' portion, out of which the full
+// sisters counted beside paternal siblings take up to their own share.
 struct GrandfatherOptions {
     GrandfatherChoice choice = GrandfatherChoice::none;
     bool besideFixedHeirs = false;
     Fraction sharing, thirdOfTheRest, sixth{1, 6}, thirdOfTheWhole{1, 3};
+    Fraction siblings;  // what he leaves them; nothing when he takes the sixth alone
 };
 GrandfatherOptions grandfatherOptions(const Rulings& rulings);
 

@@ -89,9 +89,11 @@ GrandfatherOptions grandfatherOptions(const Rulings& r) {
     for (const Ruling& ruling : r.kinds)
         if (ruling.holdsShare()) fixed = fixed + Fraction(ruling.shareNumerator, ruling.shareDenominator);
     const int heads = headsBesideTheGrandfather(r);
-    options.choice = chooseForTheGrandfather(fixed, heads).choice;
+    const Choice chosen = chooseForTheGrandfather(fixed, heads);
+    options.choice = chosen.choice;
     options.besideFixedHeirs = fixed > Fraction();
     const Fraction rest = Fraction(1) - fixed;
+    if (chosen.choice != GrandfatherChoice::sixthAlone) options.siblings = rest - chosen.share;
     options.sharing = rest * Fraction(2, heads);
     options.thirdOfTheRest = rest * Fraction(1, 3);
     return options;

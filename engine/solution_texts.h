@@ -138,6 +138,11 @@ inline constexpr std::string_view twoMaternalSiblingsThird =
     "الثلث لتعددهما وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمانه بالتساوي";
 inline constexpr std::string_view maternalSiblingsThird =
     "الثلث لتعددهم وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمونه بالتساوي ذكورهم وإناثهم";
+// In the shared case, where the full siblings share their third: %1 the full siblings.
+inline constexpr std::string_view twoMaternalSiblingsThirdShared =
+    "الثلث لتعددهما وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمانه مع %1 بالتساوي";
+inline constexpr std::string_view maternalSiblingsThirdShared =
+    "الثلث لتعددهم وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمونه مع %1 بالتساوي ذكورهم وإناثهم";
 
 // Residuaries: %1 a word of takes, %2 the heirs named beside them.
 inline constexpr std::string_view residuaryAlone = "عصبة بالنفس، %1 الباقي بعد الفروض";
@@ -158,9 +163,12 @@ inline constexpr std::string_view nothingInTheSharedCase =
     "عصبة، ولم يبق بعد الفروض شيء، ولا %1 الإخوة لأم في ثلثهم";
 
 // The grandfather sharing with the brothers and sisters, by Zayd's method.
-inline constexpr std::string_view grandfatherSharing = "يقاسم الإخوة كأخ منهم لأنه الأحظ له، على مذهب زيد";
+// Beside sisters alone he is one brother among them: %1 the sisters, %2 to them.
+inline constexpr std::string_view grandfatherSharing = "يقاسم %1 كأخ %2 لأنه الأحظ له، على مذهب زيد";
+inline constexpr Forms siblingsBesideHim = {"الإخوة", "الأخت", "الإخوة", "الأختين", "الإخوة", "الأخوات"};
+inline constexpr Forms amongThem = {"منهم", "لها", "منهم", "لهما", "منهم", "لهن"};
 inline constexpr std::string_view grandfatherThirdOfTheWhole =
-    "ثلث المال لأنه أحظ له من مقاسمة الإخوة، على مذهب زيد";
+    "ثلث المال لأنه أحظ له من مقاسمة %1، على مذهب زيد";
 inline constexpr std::string_view grandfatherThirdOfTheRest =
     "ثلث الباقي بعد الفروض لأنه أحظ له من المقاسمة ومن السدس، على مذهب زيد";
 inline constexpr std::string_view grandfatherSixthOfTheWhole =
@@ -169,17 +177,37 @@ inline constexpr std::string_view grandfatherSixthAlone =
     "السدس فرضا، إذ لم يبق بعد الفروض أكثر من السدس، فيسقط الإخوة";
 inline constexpr std::string_view grandfatherInTheAkdariyya =
     "السدس فرضا، ثم يقاسم الأخت مجموع نصيبيهما للذكر مثل حظ الأنثيين";
+
+// The brothers and sisters beside him. Said only where males and females
+// share one portion; the grandfather counts as a brother beside sisters.
+inline constexpr std::string_view maleTwiceTheFemale = "، للذكر مثل حظ الأنثيين";
 inline constexpr Forms sharesWith = {"يقاسم", "تقاسم", "يقاسمان", "تقاسمان", "يقاسمون", "يقاسمن"};
-inline constexpr std::string_view brotherSharingWithGrandfather =
-    "عصبة %1 الجد الباقي على مذهب زيد، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view brotherSharingWithGrandfather = "عصبة %1 الجد الباقي على مذهب زيد";
 inline constexpr Forms sharesWithHim = {"يقاسمه", "تقاسمه", "يقاسمانه", "تقاسمانه", "يقاسمونه", "يقاسمنه"};
 inline constexpr std::string_view sisterSharingWithGrandfather =
     "عصبة مع الجد %1 الباقي على مذهب زيد، للذكر مثل حظ الأنثيين";
+// Where he took more than sharing gave him: %1 takes, %2 " مع" those of the
+// other sex who share the rest, %3 what he took.
+inline constexpr std::string_view siblingsAfterTheGrandfather = "عصبة، %1%2 %3";
+inline constexpr std::string_view withThem = " مع %1";
+inline constexpr std::string_view restAfterHisThirdOfTheWhole = "الباقي بعد ثلث المال للجد";
+inline constexpr std::string_view restAfterHisThirdOfTheRest = "ما بقي بعد الفروض وثلث الباقي للجد";
+inline constexpr std::string_view restAfterHisSixth = "ما بقي بعد الفروض وسدس المال للجد";
+// The paternal siblings counted against him beside the full ones (المعادّة):
 // %1 takes, %2 her share, %3 she counted, %4 the paternal siblings.
 inline constexpr std::string_view fullSisterBesidePaternalAndGrandfather =
     "%1 من نصيب الإخوة تمام %2 بعد أن %3 %4 على الجد، وهي المعادّة";
-inline constexpr std::string_view paternalAfterTheFullSister =
-    "%1 ما فضل عن فرض %2 بعد المعادّة، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view fullSisterShortOfHerShare =
+    "%1 نصيب الإخوة كله، وهو دون %2، بعد أن %3 %4 على الجد، وهي المعادّة";
+// %1 takes, %2 " مع" the full siblings of the other sex, %3 counted, %4 the paternal siblings.
+inline constexpr std::string_view fullSiblingsTakeThePortion =
+    "عصبة، %1%2 نصيب الإخوة كله بعد أن %3 %4 على الجد، وهي المعادّة";
+// Counted, before the paternal siblings named: "عُدّ الأخ لأب والأخت لأب".
+inline constexpr Forms wasCounted = {"عُدّ", "عُدّت", "عُدّ", "عُدّت", "عُدّ", "عُدّت"};
+inline constexpr std::string_view paternalAfterTheFullSister = "%1 ما فضل عن فرض %2 بعد المعادّة";
+// %1 for them, %2 the full sisters, %3 counted.
+inline constexpr std::string_view paternalNothingAfterTheFullSister =
+    "لم يبق %1 بعد %2 شيء، وقد %3 على الجد في المعادّة";
 inline constexpr std::string_view siblingNothingBesideGrandfather = "لم يبق بعد سدس الجد شيء";
 inline constexpr std::string_view sisterInTheAkdariyya =
     "النصف فرضا، ثم تقاسم الجد مجموع نصيبيهما للذكر مثل حظ الأنثيين";

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "calcule.h"
+#include "fraction.h"
 #include "report_order.h"
 #include "solution_texts.h"
 #include "text_template.h"
@@ -175,6 +176,13 @@ std::string fixedText(HeirKind kind, const ShareFraction& share, const Rulings& 
                                                text::twoHalfSistersTwoThirds, text::halfSistersTwoThirds));
         case akh3:
             if (isSixth(share)) return std::string(text::maternalSiblingSixth);
+            if (r.sharedCaseShares) {
+                // The full siblings share the third with them, all alike.
+                const std::string full = r[okht1].ticked ? namesOf({akh1, okht1}, h) : namesOf({akh1}, h);
+                return fill(
+                    count == 2 ? text::twoMaternalSiblingsThirdShared : text::maternalSiblingsThirdShared,
+                    {full});
+            }
             return std::string(count == 2 ? text::twoMaternalSiblingsThird : text::maternalSiblingsThird);
         default: return {};
     }
@@ -226,42 +234,110 @@ std::string residuaryText(HeirKind kind, bool receives, const Rulings& r) {
     return fill(anyFixed ? text::residuaryWithFemales : text::residuaryWithFemalesAll, {takesWord, females});
 }
 
+// The brothers and sisters beside the grandfather who share with him: how
+// many, and whether they are sisters alone.
+struct BesideTheGrandfather {
+    int persons = 0;
+    bool sistersAlone = true;
+};
+BesideTheGrandfather siblingsBesideTheGrandfather(const Rulings& r) {
+    BesideTheGrandfather beside;
+    for (HeirKind kind : {akh1, okht1, akh2, okht2}) {
+        if (!r[kind].ticked) continue;
+        beside.persons += countOf(kind, r.heirs);
+        beside.sistersAlone = beside.sistersAlone && feminine(kind);
+    }
+    return beside;
+}
+
 // The grandfather's share where he shares with the siblings by Zayd's
-// method: which of his choices was the better.
-std::string_view grandfatherSharingText(GrandfatherChoice choice) {
+// method: which of his choices was the better. Beside sisters alone he
+// shares as a brother of theirs.
+std::string grandfatherSharingText(GrandfatherChoice choice, const Rulings& r) {
+    const BesideTheGrandfather beside = siblingsBesideTheGrandfather(r);
+    const auto siblings = [&](const text::Forms& forms) {
+        return std::string(formOf(forms, beside.sistersAlone, beside.persons));
+    };
     switch (choice) {
-        case GrandfatherChoice::sharing: return text::grandfatherSharing;
-        case GrandfatherChoice::thirdOfTheWhole: return text::grandfatherThirdOfTheWhole;
-        case GrandfatherChoice::thirdOfTheRest: return text::grandfatherThirdOfTheRest;
-        case GrandfatherChoice::sixth: return text::grandfatherSixthOfTheWhole;
-        case GrandfatherChoice::sixthAlone: return text::grandfatherSixthAlone;
-        case GrandfatherChoice::akdariyya: return text::grandfatherInTheAkdariyya;
+        case GrandfatherChoice::sharing:
+            return fill(text::grandfatherSharing,
+                        {siblings(text::siblingsBesideHim), siblings(text::amongThem)});
+        case GrandfatherChoice::thirdOfTheWhole:
+            return fill(text::grandfatherThirdOfTheWhole, {siblings(text::siblingsBesideHim)});
+        case GrandfatherChoice::thirdOfTheRest: return std::string(text::grandfatherThirdOfTheRest);
+        case GrandfatherChoice::sixth: return std::string(text::grandfatherSixthOfTheWhole);
+        case GrandfatherChoice::sixthAlone: return std::string(text::grandfatherSixthAlone);
+        case GrandfatherChoice::akdariyya: return std::string(text::grandfatherInTheAkdariyya);
         case GrandfatherChoice::none: break;
     }
     return {};
 }
 
-// A brother or sister sharing with the grandfather: with him, after the
-// full sister's share where the paternal ones were counted against him, or
-// left nothing by his sixth.
-std::string siblingBesideTheGrandfatherText(HeirKind kind, GrandfatherChoice choice, const Rulings& r) {
+// What the siblings take after the grandfather's share, where he took more
+// than sharing would have given him.
+std::string_view restAfterTheGrandfather(GrandfatherChoice choice) {
+    switch (choice) {
+        case GrandfatherChoice::thirdOfTheWhole: return text::restAfterHisThirdOfTheWhole;
+        case GrandfatherChoice::thirdOfTheRest: return text::restAfterHisThirdOfTheRest;
+        default: return text::restAfterHisSixth;
+    }
+}
+
+// A brother or sister beside the grandfather. Where paternal siblings are
+// counted against him beside full ones (المعادّة), the full brothers take
+// the siblings' whole portion; full sisters alone take from it up to their
+// half or two thirds, and the paternal siblings what is left, if anything.
+// Otherwise they share with him, or take what he leaves, two to one where
+// brothers and sisters take together; his sixth may leave them nothing.
+std::string siblingBesideTheGrandfatherText(HeirKind kind, const GrandfatherOptions& g, const Rulings& r,
+                                            const Received& received) {
     const HeirSelection& h = r.heirs;
-    const bool paternalBeside = r[akh2].ticked || r[okht2].ticked;
     if (r.akdariyya) return std::string(text::sisterInTheAkdariyya);
-    if (choice == GrandfatherChoice::sixthAlone) return std::string(text::siblingNothingBesideGrandfather);
+    if (g.choice == GrandfatherChoice::sixthAlone) return std::string(text::siblingNothingBesideGrandfather);
     const auto word = [&](const text::Forms& forms) { return std::string(formOf(forms, kind, h)); };
-    if (kind == okht1 && !r[akh1].ticked && paternalBeside) {
+    const bool full = kind == akh1 || kind == okht1;
+    const bool male = kind == akh1 || kind == akh2;
+    const auto with = [&](HeirKind other) {
+        return r[other].ticked ? fill(text::withThem, {namesOf({other}, h)}) : std::string();
+    };
+    const auto twoToOne = [&](HeirKind other) {
+        return std::string(r[other].ticked ? text::maleTwiceTheFemale : std::string_view());
+    };
+
+    const bool paternalCounted = (r[akh1].ticked || r[okht1].ticked) && (r[akh2].ticked || r[okht2].ticked);
+    if (paternalCounted) {
         const std::string paternal = r[akh2].ticked && r[okht2].ticked ? namesOf({akh2, okht2}, h)
                                      : r[akh2].ticked                  ? namesOf({akh2}, h)
                                                                        : namesOf({okht2}, h);
-        return fill(text::fullSisterBesidePaternalAndGrandfather,
-                    {word(text::takes), word(text::theirShare), word(text::countedThem), paternal});
+        if (full && r[akh1].ticked) {
+            const HeirKind other = male ? okht1 : akh1;
+            const std::string counted(formOf(text::wasCounted, !r[akh2].ticked, 1));
+            return fill(text::fullSiblingsTakeThePortion,
+                        {word(text::takes), with(other), counted, paternal}) +
+                   twoToOne(other);
+        }
+        if (full) {
+            const Fraction theirShare = countOf(okht1, h) == 1 ? Fraction(1, 2) : Fraction(2, 3);
+            const bool reached = !(g.siblings < theirShare);
+            return fill(
+                reached ? text::fullSisterBesidePaternalAndGrandfather : text::fullSisterShortOfHerShare,
+                {word(text::takes), word(text::theirShare), word(text::countedThem), paternal});
+        }
+        if (!received[at(kind)])
+            return fill(text::paternalNothingAfterTheFullSister,
+                        {word(text::forThem), namesOf({okht1}, h), word(text::counted)});
+        return fill(text::paternalAfterTheFullSister, {word(text::takes), namesOf({okht1}, h)}) +
+               twoToOne(male ? okht2 : akh2);
     }
-    if ((kind == akh2 || kind == okht2) && r[okht1].ticked)
-        return fill(text::paternalAfterTheFullSister, {word(text::takes), namesOf({okht1}, h)});
-    if (kind == akh1 || kind == akh2)
-        return fill(text::brotherSharingWithGrandfather, {word(text::sharesWith)});
-    return fill(text::sisterSharingWithGrandfather, {word(text::sharesWithHim)});
+    const HeirKind other = full ? (male ? okht1 : akh1) : (male ? okht2 : akh2);
+    if (g.choice == GrandfatherChoice::sharing) {
+        if (male)
+            return fill(text::brotherSharingWithGrandfather, {word(text::sharesWith)}) + twoToOne(other);
+        return fill(text::sisterSharingWithGrandfather, {word(text::sharesWithHim)});
+    }
+    return fill(text::siblingsAfterTheGrandfather,
+                {word(text::takes), with(other), std::string(restAfterTheGrandfather(g.choice))}) +
+           twoToOne(other);
 }
 
 // The reason the ordinary steps give, before any position of law.
@@ -355,11 +431,11 @@ std::string reasonText(HeirKind kind, const Rulings& r, const Received& received
     // siblings by Zayd's method, the full siblings sharing the maternal
     // third, the rest returned to a spouse.
     if (r.grandfatherShares) {
-        const GrandfatherChoice choice = grandfatherChoice(r);
+        const GrandfatherOptions options = grandfatherOptions(r);
         if (kind == jad)
-            reason = grandfatherSharingText(choice);
+            reason = grandfatherSharingText(options.choice, r);
         else if (r[kind].takesTheRest && fullOrPaternalSibling(kind))
-            reason = siblingBesideTheGrandfatherText(kind, choice, r);
+            reason = siblingBesideTheGrandfatherText(kind, options, r, received);
     }
     if (r.sharedCaseShares && (kind == akh1 || kind == okht1))
         reason = fill(text::fullSiblingSharesTheThird, {std::string(formOf(text::sharesIn, kind, r.heirs))});

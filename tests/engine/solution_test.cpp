@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ranges>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
+#include "arguments.h"
 #include "case_text.h"
 #include "settlement.h"
 #include "solution_text.h"
@@ -226,6 +230,131 @@ TEST(Solution, ReasonsAsTheBooksWordThem) {
         ASSERT_NE(line, s.heirs.end());
         EXPECT_EQ(line->reason, c.reason);
     }
+}
+
+// The brothers and sisters beside a grandfather who shares with them, and
+// the shared case where the full siblings share the maternal third: each
+// line says what the division gave, in the words of the heirs who are there.
+// The families are given as to the calculator, which ticks the grandfather
+// and both kinds of brother together.
+TEST(Solution, SiblingsBesideTheGrandfatherAsTheyInherit) {
+    const struct {
+        const char* name;
+        const char* heirs;
+        const char* key;
+        const char* reason;
+        // clang-format off
+    } kCases[] = {
+        // The paternal siblings counted against him beside the full ones.
+        {"the portion falls short of the sister's half", "om jad okht1 okht2", "okht1",
+         "تأخذ نصيب الإخوة كله، وهو دون فرضها، بعد أن عدّت الأخت لأب على الجد، وهي المعادّة"},
+        {"and leaves the paternal sister nothing", "om jad okht1 okht2", "okht2",
+         "لم يبق لها بعد الأخت الشقيقة شيء، وقد عُدّت على الجد في المعادّة"},
+        {"it falls short of two sisters' two thirds", "om jad okht1=2 okht2", "okht1",
+         "تأخذان نصيب الإخوة كله، وهو دون فرضهما، بعد أن عدّتا الأخت لأب على الجد، وهي المعادّة"},
+        {"three paternal sisters left nothing", "zawja jad okht1=2 okht2=3", "okht2",
+         "لم يبق لهن بعد الأختين الشقيقتين شيء، وقد عُدِدن على الجد في المعادّة"},
+        {"the portion is exactly her half", "jad okht1 okht2", "okht1",
+         "تأخذ من نصيب الإخوة تمام فرضها بعد أن عدّت الأخت لأب على الجد، وهي المعادّة"},
+        {"and nothing is left after it", "jad okht1 okht2", "okht2",
+         "لم يبق لها بعد الأخت الشقيقة شيء، وقد عُدّت على الجد في المعادّة"},
+        {"a paternal brother takes what her half leaves", "jad okht1 akh2", "akh2",
+         "يأخذ ما فضل عن فرض الأخت الشقيقة بعد المعادّة"},
+        {"a paternal brother and sister take it two to one", "om jad okht1 akh2 okht2", "okht2",
+         "تأخذ ما فضل عن فرض الأخت الشقيقة بعد المعادّة، للذكر مثل حظ الأنثيين"},
+        {"a husband leaves the paternal brother nothing", "zawj jad okht1 akh2 okht2", "akh2",
+         "لم يبق له بعد الأخت الشقيقة شيء، وقد عُدّ على الجد في المعادّة"},
+        {"a full brother takes the whole portion", "jad akh1 okht2", "akh1",
+         "عصبة، يأخذ نصيب الإخوة كله بعد أن عُدّت الأخت لأب على الجد، وهي المعادّة"},
+        {"and his sister with him", "jad akh1 okht1 akh2", "okht1",
+         "عصبة، تأخذ مع الأخ الشقيق نصيب الإخوة كله بعد أن عُدّ الأخ لأب على الجد، وهي المعادّة، "
+         "للذكر مثل حظ الأنثيين"},
+        // Where he did not share, they take what he left.
+        {"after his third of the whole", "jad akh1=5", "akh1", "عصبة، يأخذون الباقي بعد ثلث المال للجد"},
+        {"after his third of the rest", "om jad akh1=3", "akh1",
+         "عصبة، يأخذون ما بقي بعد الفروض وثلث الباقي للجد"},
+        {"after his sixth", "zawj om jad akh1=2", "akh1", "عصبة، يأخذان ما بقي بعد الفروض وسدس المال للجد"},
+        {"sisters with their brothers after his third", "jad akh1=3 okht1=2", "okht1",
+         "عصبة، تأخذان مع الإخوة الأشقاء الباقي بعد ثلث المال للجد، للذكر مثل حظ الأنثيين"},
+        {"five sisters after his third", "jad okht1=5", "okht1", "عصبة، يأخذن الباقي بعد ثلث المال للجد"},
+        // Two to one only where males and females share.
+        {"brothers alone share with him", "om jad akh1=2", "akh1", "عصبة يقاسمان الجد الباقي على مذهب زيد"},
+        {"a brother beside his sister", "jad akh1 okht1", "akh1",
+         "عصبة يقاسم الجد الباقي على مذهب زيد، للذكر مثل حظ الأنثيين"},
+        {"a sister, the grandfather counted as her brother", "jad okht1", "okht1",
+         "عصبة مع الجد تقاسمه الباقي على مذهب زيد، للذكر مثل حظ الأنثيين"},
+        // His own line beside sisters alone.
+        {"he shares with one sister", "jad okht1", "jad", "يقاسم الأخت كأخ لها لأنه الأحظ له، على مذهب زيد"},
+        {"with a full and a paternal sister", "om jad okht1 okht2", "jad",
+         "يقاسم الأختين كأخ لهما لأنه الأحظ له، على مذهب زيد"},
+        {"or takes a third rather than share with five", "jad okht1=5", "jad",
+         "ثلث المال لأنه أحظ له من مقاسمة الأخوات، على مذهب زيد"},
+        {"beside a brother, the brothers", "jad akh1 okht1", "jad", "يقاسم الإخوة كأخ منهم لأنه الأحظ له، على مذهب زيد"},
+        // The shared case: the maternal third is shared by all of them.
+        {"two maternal siblings and a full brother", "zawj om akh3=2 akh1", "akh3",
+         "الثلث لتعددهما وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمانه مع الأخ الشقيق بالتساوي"},
+        {"three maternal siblings, full brothers and a sister", "zawj om akh3=3 akh1=2 okht1", "akh3",
+         "الثلث لتعددهم وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمونه مع الأخوين الشقيقين والأخت الشقيقة "
+         "بالتساوي ذكورهم وإناثهم"},
+    };
+    // clang-format on
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string given = std::string(c.heirs) + " --grandfather shares --shared-case shares";
+        std::vector<std::string_view> args;
+        for (const auto word : std::views::split(std::string_view(given), ' '))
+            args.emplace_back(word.begin(), word.end());
+        const auto parsed = cli::parseArguments(args);
+        ASSERT_TRUE(std::holds_alternative<cli::CalculatorRequest>(parsed));
+        const auto& request = std::get<cli::CalculatorRequest>(parsed);
+        const Solution s = solve(request.heirs, request.positions);
+        const auto line = std::find_if(s.heirs.begin(), s.heirs.end(),
+                                       [&](const SolutionLine& l) { return l.key == c.key; });
+        ASSERT_NE(line, s.heirs.end());
+        EXPECT_EQ(line->reason, c.reason);
+    }
+}
+
+// Over many families the full sisters counted beside paternal siblings say
+// they took their whole share exactly when the division gave it to them, and
+// the paternal siblings say they took what was left exactly when they
+// received something.
+TEST(Solution, CountedSiblingsSayWhatTheDivisionGave) {
+    Positions shares;
+    shares.grandfather = GrandfatherPosition::shares;
+    const auto lineOf = [](const Solution& s, std::string_view key) {
+        return std::find_if(s.heirs.begin(), s.heirs.end(),
+                            [&](const SolutionLine& l) { return l.key == key; });
+    };
+    int checked = 0;
+    for (const char* fixed : {"", " zawj", " zawja", " om", " zawj om", " zawja jada"})
+        for (int sisters = 1; sisters <= 3; ++sisters)
+            for (int brothers = 0; brothers <= 2; ++brothers)
+                for (int paternalSisters = 0; paternalSisters <= 2; ++paternalSisters) {
+                    std::string family = "jad2 okht1 nokht1=" + std::to_string(sisters) + fixed;
+                    if (brothers > 0) family += " akh2 nakh2=" + std::to_string(brothers);
+                    if (paternalSisters > 0) family += " okht2 nokht2=" + std::to_string(paternalSisters);
+                    if (brothers + paternalSisters == 0) continue;
+                    SCOPED_TRACE(family);
+                    const Solution s = solve(heirs(family), shares);
+                    const auto full = lineOf(s, "okht1");
+                    ASSERT_NE(full, s.heirs.end());
+                    if (full->parts == 0) continue;  // the grandfather's sixth left them nothing
+                    // Her half or their two thirds, against the parts of the corrected base.
+                    const bool whole =
+                        sisters == 1 ? 2 * full->parts >= s.corrected : 3 * full->parts >= 2 * s.corrected;
+                    EXPECT_EQ(full->reason.find("تمام") != std::string::npos, whole) << full->reason;
+                    for (std::string_view key : {"akh2", "okht2"}) {
+                        const auto paternal = lineOf(s, key);
+                        if (paternal == s.heirs.end()) continue;
+                        EXPECT_EQ(paternal->reason.find("ما فضل") != std::string::npos, paternal->parts > 0)
+                            << paternal->reason;
+                        EXPECT_EQ(paternal->reason.find("لم يبق") != std::string::npos, paternal->parts == 0)
+                            << paternal->reason;
+                    }
+                    ++checked;
+                }
+    EXPECT_GT(checked, 0);
 }
 
 // The steps name the spouse who is there, give the parts as a number and
