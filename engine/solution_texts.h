@@ -182,10 +182,13 @@ inline constexpr std::string_view grandfatherInTheAkdariyya =
 // share one portion; the grandfather counts as a brother beside sisters.
 inline constexpr std::string_view maleTwiceTheFemale = "، للذكر مثل حظ الأنثيين";
 inline constexpr Forms sharesWith = {"يقاسم", "تقاسم", "يقاسمان", "تقاسمان", "يقاسمون", "يقاسمن"};
-inline constexpr std::string_view brotherSharingWithGrandfather = "عصبة %1 الجد الباقي على مذهب زيد";
+// %2 what they share: the rest after the fixed shares, or the estate.
+inline constexpr std::string_view brotherSharingWithGrandfather = "عصبة %1 الجد %2 على مذهب زيد";
 inline constexpr Forms sharesWithHim = {"يقاسمه", "تقاسمه", "يقاسمانه", "تقاسمانه", "يقاسمونه", "يقاسمنه"};
 inline constexpr std::string_view sisterSharingWithGrandfather =
-    "عصبة مع الجد %1 الباقي على مذهب زيد، للذكر مثل حظ الأنثيين";
+    "عصبة مع الجد %1 %2 على مذهب زيد، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view theRest = "الباقي";
+inline constexpr std::string_view theEstate = "المال";
 // Where he took more than sharing gave him: %1 takes, %2 " مع" those of the
 // other sex who share the rest, %3 what he took.
 inline constexpr std::string_view siblingsAfterTheGrandfather = "عصبة، %1%2 %3";
@@ -229,8 +232,7 @@ inline constexpr std::string_view excludedByTwoThirds = "%1 باستكمال %2 
 inline constexpr Forms because = {"لأنه", "لأنها", "لأنهما", "لأنهما", "لأنهم", "لأنهن"};
 inline constexpr Forms so = {"فهو", "فهي", "فهما", "فهما", "فهم", "فهن"};
 inline constexpr std::string_view becauseSisterIsResiduary = " %1 عصبة مع %2، %3 بمنزلة %4";
-inline constexpr std::string_view countedAgainstTheGrandfather =
-    " بعد أن %1 على الجد في المقاسمة، وهي المعادّة";
+inline constexpr std::string_view countedAgainstTheGrandfather = " بعد أن %1 على الجد، وهي المعادّة";
 
 // A sibling whose count was entered but who was not chosen to inherit.
 inline constexpr Forms notChosen = {"لم يُختر وارثا",     "لم تُختر وارثة",     "لم يُختارا وارثين",

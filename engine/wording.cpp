@@ -331,9 +331,11 @@ std::string siblingBesideTheGrandfatherText(HeirKind kind, const GrandfatherOpti
     }
     const HeirKind other = full ? (male ? okht1 : akh1) : (male ? okht2 : akh2);
     if (g.choice == GrandfatherChoice::sharing) {
+        const std::string shared(g.besideFixedHeirs ? text::theRest : text::theEstate);
         if (male)
-            return fill(text::brotherSharingWithGrandfather, {word(text::sharesWith)}) + twoToOne(other);
-        return fill(text::sisterSharingWithGrandfather, {word(text::sharesWithHim)});
+            return fill(text::brotherSharingWithGrandfather, {word(text::sharesWith), shared}) +
+                   twoToOne(other);
+        return fill(text::sisterSharingWithGrandfather, {word(text::sharesWithHim), shared});
     }
     return fill(text::siblingsAfterTheGrandfather,
                 {word(text::takes), with(other), std::string(restAfterTheGrandfather(g.choice))}) +

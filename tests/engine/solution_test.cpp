@@ -191,7 +191,7 @@ TEST(Solution, ReasonsAsTheBooksWordThem) {
         {"two maternal brothers", "akh3 nakh3=2", {}, "akh3",
          "الثلث لتعددهما وعدم وجود الفرع الوارث والأصل الوارث الذكر، يقتسمانه بالتساوي"},
         {"two paternal sisters counted against the grandfather", "jad2 akh1 okht2 nokht2=2", maliki, "okht2",
-         "محجوبتان بالأخ الشقيق بعد أن عُدّتا على الجد في المقاسمة، وهي المعادّة"},
+         "محجوبتان بالأخ الشقيق بعد أن عُدّتا على الجد، وهي المعادّة"},
         {"two full sisters after the paternal brother was counted", "jad2 okht1 nokht1=2 akh2", maliki, "okht1",
          "تأخذان من نصيب الإخوة تمام فرضهما بعد أن عدّتا الأخ لأب على الجد، وهي المعادّة"},
         // The heirs who are there, named.
@@ -279,9 +279,11 @@ TEST(Solution, SiblingsBesideTheGrandfatherAsTheyInherit) {
         {"five sisters after his third", "jad okht1=5", "okht1", "عصبة، يأخذن الباقي بعد ثلث المال للجد"},
         // Two to one only where males and females share.
         {"brothers alone share with him", "om jad akh1=2", "akh1", "عصبة يقاسمان الجد الباقي على مذهب زيد"},
-        {"a brother beside his sister", "jad akh1 okht1", "akh1",
-         "عصبة يقاسم الجد الباقي على مذهب زيد، للذكر مثل حظ الأنثيين"},
+        {"a brother beside his sister: with no fixed heir they share the estate", "jad akh1 okht1", "akh1",
+         "عصبة يقاسم الجد المال على مذهب زيد، للذكر مثل حظ الأنثيين"},
         {"a sister, the grandfather counted as her brother", "jad okht1", "okht1",
+         "عصبة مع الجد تقاسمه المال على مذهب زيد، للذكر مثل حظ الأنثيين"},
+        {"beside the mother's sixth they share the rest", "om jad akh1 okht1", "okht1",
          "عصبة مع الجد تقاسمه الباقي على مذهب زيد، للذكر مثل حظ الأنثيين"},
         // His own line beside sisters alone.
         {"he shares with one sister", "jad okht1", "jad", "يقاسم الأخت كأخ لها لأنه الأحظ له، على مذهب زيد"},
