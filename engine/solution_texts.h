@@ -202,11 +202,10 @@ inline constexpr std::string_view fullSisterBesidePaternalAndGrandfather =
     "%1 من نصيب الإخوة تمام %2 بعد أن %3 %4 على الجد، وهي المعادّة";
 inline constexpr std::string_view fullSisterShortOfHerShare =
     "%1 نصيب الإخوة كله، وهو دون %2، بعد أن %3 %4 على الجد، وهي المعادّة";
-// %1 takes, %2 " مع" the full siblings of the other sex, %3 counted, %4 the paternal siblings.
+// %1 takes, %2 " مع" the full siblings of the other sex, %3 the paternal
+// siblings, named after the verbal noun: "بعد عدّ الأختين لأب".
 inline constexpr std::string_view fullSiblingsTakeThePortion =
-    "عصبة، %1%2 نصيب الإخوة كله بعد أن %3 %4 على الجد، وهي المعادّة";
-// Counted, before the paternal siblings named: "عُدّ الأخ لأب والأخت لأب".
-inline constexpr Forms wasCounted = {"عُدّ", "عُدّت", "عُدّ", "عُدّت", "عُدّ", "عُدّت"};
+    "عصبة، %1%2 نصيب الإخوة كله بعد عدّ %3 على الجد، وهي المعادّة";
 inline constexpr std::string_view paternalAfterTheFullSister = "%1 ما فضل عن فرض %2 بعد المعادّة";
 // %1 for them, %2 the full sisters, %3 counted.
 inline constexpr std::string_view paternalNothingAfterTheFullSister =

@@ -311,9 +311,7 @@ std::string siblingBesideTheGrandfatherText(HeirKind kind, const GrandfatherOpti
                                                                        : namesOf({okht2}, h);
         if (full && r[akh1].ticked) {
             const HeirKind other = male ? okht1 : akh1;
-            const std::string counted(formOf(text::wasCounted, !r[akh2].ticked, 1));
-            return fill(text::fullSiblingsTakeThePortion,
-                        {word(text::takes), with(other), counted, paternal}) +
+            return fill(text::fullSiblingsTakeThePortion, {word(text::takes), with(other), paternal}) +
                    twoToOne(other);
         }
         if (full) {

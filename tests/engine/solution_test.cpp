@@ -265,9 +265,11 @@ TEST(Solution, SiblingsBesideTheGrandfatherAsTheyInherit) {
         {"a husband leaves the paternal brother nothing", "zawj jad okht1 akh2 okht2", "akh2",
          "لم يبق له بعد الأخت الشقيقة شيء، وقد عُدّ على الجد في المعادّة"},
         {"a full brother takes the whole portion", "jad akh1 okht2", "akh1",
-         "عصبة، يأخذ نصيب الإخوة كله بعد أن عُدّت الأخت لأب على الجد، وهي المعادّة"},
+         "عصبة، يأخذ نصيب الإخوة كله بعد عدّ الأخت لأب على الجد، وهي المعادّة"},
+        {"two paternal sisters counted, named after the verbal noun", "jad akh1 okht2=2", "akh1",
+         "عصبة، يأخذ نصيب الإخوة كله بعد عدّ الأختين لأب على الجد، وهي المعادّة"},
         {"and his sister with him", "jad akh1 okht1 akh2", "okht1",
-         "عصبة، تأخذ مع الأخ الشقيق نصيب الإخوة كله بعد أن عُدّ الأخ لأب على الجد، وهي المعادّة، "
+         "عصبة، تأخذ مع الأخ الشقيق نصيب الإخوة كله بعد عدّ الأخ لأب على الجد، وهي المعادّة، "
          "للذكر مثل حظ الأنثيين"},
         // Where he did not share, they take what he left.
         {"after his third of the whole", "jad akh1=5", "akh1", "عصبة، يأخذون الباقي بعد ثلث المال للجد"},
