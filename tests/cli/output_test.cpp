@@ -273,7 +273,8 @@ TEST(Output, Json) {
       "groups": [],
       "comparisons": [],
       "multiplier": 1
-    }
+    },
+    "grandfather_steps": null
   },
   "positions": {
     "school": "notes",
