@@ -384,6 +384,16 @@ TEST(RandomSelections, TheSolutionsNumbersAreItsData) {
                 }
             }
             EXPECT_EQ(correctionsSaid, s.corrections.size()) << shown;
+            // Beside the grandfather the steps end on the calculation's own
+            // base: the derived one, or reduced to it, and said so.
+            if (steps) {
+                EXPECT_EQ(steps->derived, s.corrected * steps->reduction) << shown;
+                const auto said = solutionLines(s, std::nullopt);
+                const bool reductionSaid = std::any_of(said.begin(), said.end(), [](const std::string& line) {
+                    return line.starts_with("وسهام الورثة كلها تتفق");
+                });
+                EXPECT_EQ(reductionSaid, steps->reduction > 1) << shown;
+            }
         }
     }
 }
