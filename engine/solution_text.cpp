@@ -214,9 +214,12 @@ std::string comparisonLine(const MultiplierComparison& m, bool first, bool last)
 std::vector<std::string> grandfatherStepLines(const Solution& s, const GrandfatherSteps& g) {
     std::vector<std::string> out;
     const GrandfatherChoice choice = s.grandfather->choice;
-    if (g.thirdTimes > 1)
-        out.push_back(fill(text::restHasNoWholeThird,
-                           {number(g.rest), number(s.asl), number(checkedMul(s.asl, g.thirdTimes))}));
+    if (g.thirdTimes > 1) {
+        // 6 and 12 so multiplied are the two bases this chapter adds to the seven.
+        const Parts base = checkedMul(s.asl, g.thirdTimes);
+        out.push_back(fill(text::restHasNoWholeThird, {number(g.rest), number(s.asl), number(base)}) +
+                      std::string(base == 18 || base == 36 ? text::addedBase : ""));
+    }
     if (g.counted) {
         const Correction& c = *g.counted;
         out.push_back(brokenGroupStart(s, c) +

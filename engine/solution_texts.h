@@ -327,6 +327,8 @@ inline constexpr std::string_view reducedBy =
 // each one's portion.
 inline constexpr std::string_view restHasNoWholeThird =
     "والباقي بعد الفروض %1 لا ثلث له صحيح، فتضرب المسألة في مخرج الثلث: %2 × 3 = %3";
+// After it, where the base becomes 18 or 36.
+inline constexpr std::string_view addedBase = "، وهو أحد الأصلين المزيدين في باب الجد والإخوة";
 inline constexpr std::string_view countedTimesHeads = "، فتضرب المسألة في عدد الرؤوس: %1 × %2 = %3";
 inline constexpr std::string_view countedTimesAgreement = "، فتضرب المسألة في وفق الرؤوس: %1 × %2 = %3";
 // %1 the full sisters with ل, %2 and %3 the problem before, %4 after.
