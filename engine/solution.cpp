@@ -346,15 +346,16 @@ void workTheGrandfather(const Facts& f, Solution& s) {
         case GrandfatherChoice::thirdOfTheWhole: grandfather = base / 3; break;
         case GrandfatherChoice::sharing:
             if (g.countedAgainstHim) {
+                // All the heads, the paternal counted; he counts as a
+                // brother, two heads beside sisters.
                 std::optional<Correction> all = siblingsGroup(s, r, anySibling, rest, true);
-                // He counts as a brother: two heads beside sisters.
-                const Parts jadHeads = sisters ? 2 : 1;
-                if (rest % all->heads != 0) {
+                const Parts heads = all->heads, jadHeads = sisters ? 2 : 1;
+                if (rest % heads != 0) {
                     g.beforeCounted = base;
                     times(all->multiplier);
                     g.counted = std::move(all);
                 }
-                grandfather = rest / g.counted.value_or(*all).heads * jadHeads;
+                grandfather = rest / heads * jadHeads;
             }
             break;
         default: break;
