@@ -58,20 +58,23 @@ nlohmann::ordered_json returnBases(const Solution& solution) {
     return out;
 }
 
+// One broken group: its lines, parts and heads, how they stand and what it keeps.
+nlohmann::ordered_json groupJson(const Correction& c) {
+    nlohmann::ordered_json group;
+    group["keys"] = c.keys;
+    group["parts"] = c.parts;
+    group["heads"] = c.heads;
+    group["relation"] = c.agreement > 1 ? "tawafuq" : "tabayun";
+    group["agreement"] = c.agreement;
+    group["multiplier"] = c.multiplier;
+    return group;
+}
+
 // The correction: each broken group with its parts, heads and what it keeps
 // (its multiplier), the kept numbers compared, and the multiplier of all.
 nlohmann::ordered_json correction(const Solution& solution) {
     nlohmann::ordered_json groups = nlohmann::ordered_json::array();
-    for (const Correction& c : solution.corrections) {
-        nlohmann::ordered_json group;
-        group["keys"] = c.keys;
-        group["parts"] = c.parts;
-        group["heads"] = c.heads;
-        group["relation"] = c.agreement > 1 ? "tawafuq" : "tabayun";
-        group["agreement"] = c.agreement;
-        group["multiplier"] = c.multiplier;
-        groups.push_back(std::move(group));
-    }
+    for (const Correction& c : solution.corrections) groups.push_back(groupJson(c));
     nlohmann::ordered_json comparisons = nlohmann::ordered_json::array();
     for (const MultiplierComparison& m : solution.comparisons)
         comparisons.push_back(
@@ -80,6 +83,36 @@ nlohmann::ordered_json correction(const Solution& solution) {
     out["groups"] = std::move(groups);
     out["comparisons"] = std::move(comparisons);
     out["multiplier"] = solution.multiplier;
+    return out;
+}
+
+// The grandfather's portion beside the siblings, step by step: the rest and
+// the factor that gives it a whole third, the grandfather and the siblings
+// counted against him, the full sisters' share made whole, the portions in
+// the base they are said in, the base derived and what it is reduced by;
+// null where he does not share with them.
+nlohmann::ordered_json grandfatherSteps(const Solution& solution) {
+    if (!solution.grandfatherSteps) return nullptr;
+    const GrandfatherSteps& g = *solution.grandfatherSteps;
+    nlohmann::ordered_json out;
+    out["rest"] = g.rest;
+    out["third_times"] = g.thirdTimes;
+    nlohmann::ordered_json counted = nullptr;
+    if (g.counted) {
+        counted = groupJson(*g.counted);
+        counted["base_before"] = g.beforeCounted;
+    }
+    out["counted"] = std::move(counted);
+    out["share_times"] = g.shareTimes;
+    out["share_base_before"] = g.shareTimes > 1 ? nlohmann::ordered_json(g.beforeShare) : nullptr;
+    out["base"] = g.base;
+    out["grandfather"] = g.grandfather;
+    out["siblings"] = g.siblings;
+    out["counted_against_him"] = g.countedAgainstHim;
+    out["full"] = g.countedAgainstHim ? nlohmann::ordered_json(g.full) : nullptr;
+    out["paternal"] = g.countedAgainstHim ? nlohmann::ordered_json(g.paternal) : nullptr;
+    out["derived"] = g.derived;
+    out["reduction"] = g.reduction;
     return out;
 }
 
@@ -110,6 +143,7 @@ nlohmann::ordered_json jsonSolution(const Solution& solution) {
     out["radd_to"] = solution.raddTo;
     out["radd_bases"] = returnBases(solution);
     out["correction"] = correction(solution);
+    out["grandfather_steps"] = grandfatherSteps(solution);
     return out;
 }
 

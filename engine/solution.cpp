@@ -220,8 +220,10 @@ void partsFromTheEngine(const Facts& f, Solution& s) {
     Parts asl = 1, fixedSum = 0;
     for (const SolutionLine& line : s.heirs)
         if (line.fraction) asl = lcm(asl, line.fraction->denominator);
-    const bool sixthAlone = grandfatherChoice(f.rulings) == GrandfatherChoice::sixthAlone;
-    if (sixthAlone) asl = lcm(asl, 6);
+    // His sixth, taken as a share, is a share among the shares.
+    const GrandfatherChoice choice = grandfatherChoice(f.rulings);
+    const bool sixthAlone = choice == GrandfatherChoice::sixthAlone;
+    if (sixthAlone || choice == GrandfatherChoice::sixth) asl = lcm(asl, 6);
     for (const SolutionLine& line : s.heirs)
         if (line.fraction) fixedSum += asl / line.fraction->denominator * line.fraction->numerator;
     if (sixthAlone) fixedSum += asl / 6;
@@ -230,10 +232,17 @@ void partsFromTheEngine(const Facts& f, Solution& s) {
     if (fixedSum == 0) {
         asl = 0;
         bool females = false;
+        // Every sibling ticked is counted, the paternal beside the full ones
+        // too, though a full brother then takes their part.
+        const auto counted = [&](const SolutionLine& line) {
+            const Ruling& ruling = f.rulings[kindOfKey(line.key)];
+            const bool sibling =
+                line.key == "akh1" || line.key == "okht1" || line.key == "akh2" || line.key == "okht2";
+            return ruling.takesTheRest || (ruling.ticked && sibling);
+        };
+        for (const SolutionLine& line : s.heirs) females = females || (counted(line) && femaleKind(line.key));
         for (const SolutionLine& line : s.heirs)
-            females = females || (f.rulings[kindOfKey(line.key)].takesTheRest && femaleKind(line.key));
-        for (const SolutionLine& line : s.heirs)
-            if (f.rulings[kindOfKey(line.key)].takesTheRest)
+            if (counted(line))
                 asl += (females && (maleOfGroup(line.key) || line.key == "jad") ? 2 : 1) * Parts{line.count};
         if (grandfatherChoice(f.rulings) == GrandfatherChoice::thirdOfTheWhole) asl = 3;
     }
@@ -249,47 +258,204 @@ void partsFromTheEngine(const Facts& f, Solution& s) {
     }
 }
 
+// The siblings who take beside the grandfather, of one kind or the other:
+// full (akh1, okht1) or paternal (akh2, okht2).
+bool fullSibling(HeirKind k) { return k == HeirKind::akh1 || k == HeirKind::okht1; }
+bool paternalSibling(HeirKind k) { return k == HeirKind::akh2 || k == HeirKind::okht2; }
+
+// The lines of the given siblings beside him as one group, their part on
+// their heads, a male two where sisters are among them. Every sibling the
+// user ticked is counted against him, the paternal beside the full ones too,
+// though a full brother then takes their part.
+std::optional<Correction> siblingsGroup(const Solution& s, const Rulings& r, bool (*ofKind)(HeirKind),
+                                        Parts parts, bool withTheGrandfather = false) {
+    std::vector<std::string_view> keys;
+    bool females = false;
+    for (const SolutionLine& line : s.heirs) {
+        const HeirKind k = kindOfKey(line.key);
+        if (ofKind(k) && r[k].ticked) females = females || wording::feminine(k);
+    }
+    Parts heads = 0, persons = 0;
+    for (const SolutionLine& line : s.heirs) {
+        const HeirKind k = kindOfKey(line.key);
+        if (!((ofKind(k) && r[k].ticked) || (withTheGrandfather && k == HeirKind::jad))) continue;
+        keys.push_back(line.key);
+        heads += (females && !wording::feminine(k) ? 2 : 1) * Parts{line.count};
+        persons += line.count;
+    }
+    if (keys.empty() || parts <= 0) return std::nullopt;
+    return brokenGroup(std::move(keys), parts, heads, persons);
+}
+
+bool anySibling(HeirKind k) { return fullSibling(k) || paternalSibling(k); }
+
+// The grandfather beside the siblings, in the steps of the chapter: the
+// base made to hold his portion, his portion and the siblings' taken out,
+// the full siblings' part where the paternal ones were counted against him,
+// then the broken groups that remain, and where every heir's parts then
+// share a factor, the problem reduced by it to the engine's own base.
+void workTheGrandfather(const Facts& f, Solution& s) {
+    using enum HeirKind;
+    const Rulings& r = f.rulings;
+    const GrandfatherChoice choice = s.grandfather->choice;
+    GrandfatherSteps g;
+    std::vector<Parts> fixed(s.heirs.size(), 0);
+    Parts fixedSum = 0;
+    for (std::size_t i = 0; i < s.heirs.size(); ++i)
+        if (const auto& share = s.heirs[i].fraction) {
+            fixed[i] = s.asl / share->denominator * share->numerator;
+            fixedSum += fixed[i];
+        }
+    Parts base = s.awl.value_or(s.asl);
+    Parts rest = choice == GrandfatherChoice::sixthAlone ? 0 : s.asl - fixedSum;
+    g.rest = rest;
+    const auto times = [&](Parts t) {
+        base = checkedMul(base, t);
+        rest = checkedMul(rest, t);
+        for (Parts& p : fixed) p = checkedMul(p, t);
+    };
+    bool fullCounted = false, paternalCounted = false, fullBrothers = false;
+    bool sisters = false;
+    int fullSisters = 0;
+    for (const SolutionLine& line : s.heirs) {
+        const HeirKind k = kindOfKey(line.key);
+        if (!r[k].ticked || !anySibling(k)) continue;
+        sisters = sisters || wording::feminine(k);
+        (fullSibling(k) ? g.fullKeys : g.paternalKeys).push_back(line.key);
+        fullCounted = fullCounted || fullSibling(k);
+        paternalCounted = paternalCounted || paternalSibling(k);
+        fullBrothers = fullBrothers || k == akh1;
+        if (k == okht1) fullSisters = line.count;
+    }
+    g.countedAgainstHim = fullCounted && paternalCounted && choice != GrandfatherChoice::sixthAlone;
+
+    // His portion: a third of the rest, made whole; a sixth of the whole; a
+    // third of the whole; or his heads' part of the rest, sharing as a
+    // brother, which is derived here only where the siblings are counted
+    // against him, and otherwise with the ordinary groups below.
+    Parts grandfather = 0;
+    switch (choice) {
+        case GrandfatherChoice::thirdOfTheRest:
+            if (rest % 3 != 0) {
+                g.thirdTimes = 3;
+                times(3);
+            }
+            grandfather = rest / 3;
+            break;
+        case GrandfatherChoice::sixth: grandfather = base / 6; break;
+        case GrandfatherChoice::thirdOfTheWhole: grandfather = base / 3; break;
+        case GrandfatherChoice::sharing:
+            if (g.countedAgainstHim) {
+                // All the heads, the paternal counted; he counts as a
+                // brother, two heads beside sisters.
+                std::optional<Correction> all = siblingsGroup(s, r, anySibling, rest, true);
+                const Parts heads = all->heads, jadHeads = sisters ? 2 : 1;
+                if (rest % heads != 0) {
+                    g.beforeCounted = base;
+                    times(all->multiplier);
+                    g.counted = std::move(all);
+                }
+                grandfather = rest / heads * jadHeads;
+            }
+            break;
+        default: break;
+    }
+    Parts siblings = choice == GrandfatherChoice::sharing && !g.countedAgainstHim ? 0 : rest - grandfather;
+
+    // Counted against him: the full brothers take all the siblings' part;
+    // full sisters alone their half or two thirds of the whole, or all of it
+    // when it falls short, and the paternal siblings what they leave.
+    if (g.countedAgainstHim) {
+        g.full = siblings;
+        if (!fullBrothers) {
+            const Parts num = fullSisters == 1 ? 1 : 2, den = fullSisters == 1 ? 2 : 3;
+            if (siblings * den > base * num) {
+                if (base % den != 0) {
+                    g.beforeShare = base;
+                    g.shareTimes = den;
+                    times(den);
+                    grandfather *= den;
+                    siblings *= den;
+                }
+                g.full = base / den * num;
+            }
+        }
+        g.paternal = siblings - g.full;
+    }
+    g.fullBrothers = fullBrothers;
+    g.fullSisters = fullSisters;
+    g.base = base;
+    g.grandfather = grandfather;
+    g.siblings = siblings;
+
+    // The groups that remain broken, in the report's order: the fixed lines
+    // of several persons; the grandfather and the siblings sharing as
+    // brothers; the siblings beside his portion, as one group or, counted
+    // against him, the full and the paternal apart.
+    std::vector<Correction> groups;
+    bool siblingsPlaced = false;
+    const auto broken = [&](std::optional<Correction> group) {
+        if (group && group->heads > 1 && group->parts % group->heads != 0)
+            groups.push_back(std::move(*group));
+    };
+    for (std::size_t i = 0; i < s.heirs.size(); ++i) {
+        const SolutionLine& line = s.heirs[i];
+        const HeirKind k = kindOfKey(line.key);
+        const bool inTheRest = (anySibling(k) && r[k].ticked) ||
+                               (k == jad && choice == GrandfatherChoice::sharing && !g.countedAgainstHim);
+        if (inTheRest && choice != GrandfatherChoice::sixthAlone) {
+            if (siblingsPlaced) continue;
+            siblingsPlaced = true;
+            if (choice == GrandfatherChoice::sharing && !g.countedAgainstHim) {
+                broken(siblingsGroup(s, r, anySibling, rest, true));
+            } else if (!g.countedAgainstHim) {
+                broken(siblingsGroup(s, r, anySibling, siblings));
+            } else {
+                broken(siblingsGroup(s, r, fullSibling, g.full));
+                broken(siblingsGroup(s, r, paternalSibling, g.paternal));
+            }
+            continue;
+        }
+        if (line.fraction && line.count > 1 && fixed[i] % line.count != 0)
+            groups.push_back(brokenGroup({line.key}, fixed[i], line.count, line.count));
+    }
+    std::vector<MultiplierComparison> comparisons;
+    const Parts multiplier = compareTheKept(groups, comparisons);
+    g.derived = checkedMul(base, multiplier);
+    // Every number of the steps ends on the engine's own base, or on a
+    // multiple of it that all the heirs' parts share; anything else keeps the
+    // correction unexplained.
+    if (g.derived % s.corrected != 0) return;
+    g.reduction = g.derived / s.corrected;
+    s.corrections = std::move(groups);
+    s.comparisons = std::move(comparisons);
+    s.multiplier = multiplier;
+    s.grandfatherSteps = std::move(g);
+}
+
 // Where a position decided, the groups the books divide: the fixed lines of
-// several persons; the grandfather and the siblings as one group when he
-// shares with them as a brother, or the siblings alone when he takes a third
-// of the whole; in the shared case the maternal siblings and the full ones
-// as one group over the third; in the Akdariyya the grandfather and the
-// sister over their pooled shares. Where the siblings of two kinds are
-// counted against him (المعادّة), or he takes a third of the rest or a
-// sixth, the division goes in more steps than one: no groups are derived,
-// and the correction says only by how much. The groups are kept only when
-// they give the engine's own multiplier.
+// several persons; in the shared case the maternal siblings and the full
+// ones as one group over the third; in the Akdariyya the grandfather and the
+// sister over their pooled shares; beside the grandfather sharing with the
+// siblings, the steps of his chapter. The groups are kept only when they
+// give the engine's own multiplier.
 void groupsOfThePositions(const Facts& f, Solution& s) {
     using enum HeirKind;
     const Rulings& r = f.rulings;
-    const GrandfatherChoice choice = s.grandfather ? s.grandfather->choice : GrandfatherChoice::none;
-    const bool sharesAsABrother = choice == GrandfatherChoice::sharing;
-    const bool thirdOfTheWhole = choice == GrandfatherChoice::thirdOfTheWhole;
-    if (s.grandfather && !sharesAsABrother && !thirdOfTheWhole && !r.akdariyya) return;
-    const bool fullCounted = r[akh1].takesTheRest || r[okht1].takesTheRest;
-    const bool paternalCounted = r[akh2].takesTheRest || r[okht2].takesTheRest;
-    if (s.grandfather && fullCounted && paternalCounted) return;
+    if (s.grandfather && !r.akdariyya) {
+        workTheGrandfather(f, s);
+        return;
+    }
 
     const auto fixedParts = [&](const SolutionLine& line) {
         return s.asl / line.fraction->denominator * line.fraction->numerator;
     };
-    // Males count two heads only beside females; the grandfather, sharing
-    // as a brother, counts as one of them.
-    bool femalesPooled = r.akdariyya;
-    for (const SolutionLine& line : s.heirs) {
-        const HeirKind k = kindOfKey(line.key);
-        femalesPooled =
-            femalesPooled || ((k == okht1 || k == okht2) && r[k].takesTheRest && !r.sharedCaseShares);
-    }
     std::vector<Correction> groups;
     std::optional<std::size_t> poolAt;
     std::vector<std::string_view> poolKeys;
-    Parts pooled = 0, heads = 0, persons = 0, fixedSum = 0;
+    Parts pooled = 0, heads = 0, persons = 0;
     for (const SolutionLine& line : s.heirs) {
         const HeirKind k = kindOfKey(line.key);
-        const bool sibling = (k == akh1 || k == okht1 || k == akh2 || k == okht2) && r[k].takesTheRest;
-        const bool male = !wording::feminine(k);
-        if (line.fraction) fixedSum += fixedParts(line);
         bool inPool = false;
         Parts headsEach = 1;
         if (r.sharedCaseShares) {
@@ -297,9 +463,6 @@ void groupsOfThePositions(const Facts& f, Solution& s) {
         } else if (r.akdariyya) {
             inPool = line.fraction && (k == jad || k == okht1 || k == okht2);
             headsEach = k == jad ? 2 : 1;
-        } else if (sharesAsABrother || thirdOfTheWhole) {
-            inPool = sibling || (sharesAsABrother && k == jad);
-            headsEach = male && femalesPooled ? 2 : 1;
         }
         if (inPool) {
             if (!poolAt) poolAt = groups.size();
@@ -313,10 +476,6 @@ void groupsOfThePositions(const Facts& f, Solution& s) {
         if (line.fraction && line.count > 1 && fixedParts(line) % line.count != 0)
             groups.push_back(brokenGroup({line.key}, fixedParts(line), line.count, line.count));
     }
-    // What the grandfather and the siblings share: the rest of the fixed
-    // shares; the siblings alone, two of the three, beside his third.
-    if (sharesAsABrother) pooled = s.asl - fixedSum;
-    if (thirdOfTheWhole) pooled = s.asl - 1;
     if (poolAt && heads > 1 && pooled > 0 && pooled % heads != 0)
         groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(*poolAt),
                       brokenGroup(std::move(poolKeys), pooled, heads, persons));

@@ -100,6 +100,46 @@ struct ReturnBases {
     std::vector<std::pair<std::string_view, Parts>>
         returnParts;  // each line returned to, its parts of the return base
 };
+// The grandfather beside the siblings, worked as the chapter of the
+// grandfather and the siblings works it: the base of the fixed shares, made
+// to hold his third of what they leave, his portion and the siblings' taken
+// out, and where the siblings of two kinds are counted against him
+// (المعادّة), the full siblings' part of theirs and what the paternal ones
+// keep. Each multiplication comes before the portions are said; the broken
+// groups that remain are the ordinary correction.
+//
+//   a mother, the grandfather, three brothers: 6, the mother 1, the rest 5
+//   has no whole third: 6 × 3 = 18; the grandfather 5, the brothers 10 on 3
+//   heads, prime: 54
+//
+//   the grandfather, a full sister, a paternal brother: 5 heads, the
+//   grandfather 2; 5 has no whole half for the sister: 5 × 2 = 10; the
+//   grandfather 4, the sister 5, the brother what she leaves, 1
+struct GrandfatherSteps {
+    Parts rest = 0;        // what the fixed shares leave of the base, before any step
+    Parts thirdTimes = 1;  // 3 where he takes a third of that rest and it has none whole
+    // Counted against him: the grandfather and all the siblings, sharing as
+    // brothers, when their part does not divide on their heads.
+    std::optional<Correction> counted;
+    Parts beforeCounted = 0;  // the base that group's number multiplies
+    // The full sisters' half or two thirds, when they take it and the base
+    // has none whole: its denominator, and the base it multiplies.
+    Parts shareTimes = 1;
+    Parts beforeShare = 0;
+    Parts base = 0;                              // the base the portions are said in
+    Parts grandfather = 0;                       // his parts of it
+    Parts siblings = 0;                          // what is left to the siblings
+    std::vector<std::string_view> fullKeys;      // the full siblings who take beside him
+    std::vector<std::string_view> paternalKeys;  // the paternal ones
+    bool countedAgainstHim = false;              // the paternal siblings were counted beside the full ones
+    bool fullBrothers = false;                   // full brothers among them, who take all the siblings' part
+    int fullSisters = 0;  // else the full sisters, who take up to their half or two thirds
+    Parts full = 0;       // of the siblings' part, the full siblings'
+    Parts paternal = 0;   // and what the paternal ones keep
+    Parts derived = 0;    // the base after the correction: the engine's, or a multiple of it
+    Parts reduction = 1;  // what every heir's parts share: the derived base ÷ the engine's
+};
+
 // Named cases of the classical books.
 enum class NamedCase { none, umariyyaWithHusband, umariyyaWithWife, minbariyya, mushtaraka, akdariyya };
 
@@ -123,6 +163,8 @@ struct Solution {
     // he shares with them.
     bool grandfatherExcludesSiblings = false;
     std::optional<GrandfatherOptions> grandfather;
+    std::optional<GrandfatherSteps>
+        grandfatherSteps;  // how his portion was taken out, beside fixed heirs or counted siblings
 };
 
 // Works the solution of a selection out. Throws TooLargeError where the

@@ -150,8 +150,20 @@ std::string groupName(const Solution& s, const Correction& c) {
     return out;
 }
 
-// One broken group: its parts on its heads, how they stand, what it keeps.
-std::string brokenGroupLine(const Solution& s, const Correction& c) {
+// The lines of the given keys by name, ل before the first: "للأخت
+// الشقيقة والأخ لأب".
+std::string forNames(const Solution& s, const std::vector<std::string_view>& keys) {
+    std::string out;
+    for (std::string_view key : keys) {
+        const std::string name(nameOf(*lineOf(s, key)));
+        out += out.empty() ? forName(name) : std::string(text::nameJoin) + name;
+    }
+    return out;
+}
+
+// A broken group's parts on its heads and how they stand, before what it
+// keeps.
+std::string brokenGroupStart(const Solution& s, const Correction& c) {
     bool allFemale = true;
     Parts males = 0;
     for (std::string_view key : c.keys) {
@@ -164,6 +176,12 @@ std::string brokenGroupLine(const Solution& s, const Correction& c) {
     if (c.heads != c.persons) out += males == 1 ? text::maleCountsTwo : text::malesCountTwo;
     out += c.agreement > 1 ? fill(text::partsAgreeWithHeads, {agreementName(c.agreement)})
                            : std::string(text::partsPrimeToHeads);
+    return out;
+}
+
+// One broken group: its parts on its heads, how they stand, what it keeps.
+std::string brokenGroupLine(const Solution& s, const Correction& c) {
+    std::string out = brokenGroupStart(s, c);
     const bool alone = s.corrections.size() == 1;
     if (c.agreement > 1)
         out += fill(alone ? text::agreementIsTheMultiplier : text::agreementKept, {number(c.multiplier)});
@@ -190,19 +208,81 @@ std::string comparisonLine(const MultiplierComparison& m, bool first, bool last)
     return out;
 }
 
+// The grandfather's chapter before the ordinary correction: his third of
+// the rest made whole, the siblings counted against him, the full sisters'
+// share made whole, and the portions.
+std::vector<std::string> grandfatherStepLines(const Solution& s, const GrandfatherSteps& g) {
+    std::vector<std::string> out;
+    const GrandfatherChoice choice = s.grandfather->choice;
+    if (g.thirdTimes > 1) {
+        // 6 and 12 so multiplied are the two bases this chapter adds to the seven.
+        const Parts base = checkedMul(s.asl, g.thirdTimes);
+        out.push_back(fill(text::restHasNoWholeThird, {number(g.rest), number(s.asl), number(base)}) +
+                      std::string(base == 18 || base == 36 ? text::addedBase : ""));
+    }
+    if (g.counted) {
+        const Correction& c = *g.counted;
+        out.push_back(brokenGroupStart(s, c) +
+                      fill(c.agreement > 1 ? text::countedTimesAgreement : text::countedTimesHeads,
+                           {number(g.beforeCounted), number(c.multiplier),
+                            number(checkedMul(g.beforeCounted, c.multiplier))}));
+    }
+    const std::vector<std::string_view>& full = g.fullKeys;
+    const std::vector<std::string_view>& paternal = g.paternalKeys;
+    if (g.shareTimes > 1)
+        out.push_back(
+            fill(g.shareTimes == 2 ? text::halfNotWhole : text::twoThirdsNotWhole,
+                 {forNames(s, full), number(g.beforeShare), number(g.beforeShare), number(g.base)}));
+    std::string_view portion;
+    switch (choice) {
+        case GrandfatherChoice::thirdOfTheRest: portion = text::portionThirdOfTheRest; break;
+        case GrandfatherChoice::sixth: portion = text::portionSixth; break;
+        case GrandfatherChoice::thirdOfTheWhole: portion = text::portionThirdOfTheWhole; break;
+        case GrandfatherChoice::sharing: portion = text::portionBySharing; break;
+        default: break;
+    }
+    const bool saysPortions = choice == GrandfatherChoice::thirdOfTheRest ||
+                              choice == GrandfatherChoice::sixth || (g.countedAgainstHim && !portion.empty());
+    if (!saysPortions) return out;
+    std::vector<std::string_view> siblings = full;
+    siblings.insert(siblings.end(), paternal.begin(), paternal.end());
+    out.push_back(fill(text::portions, {std::string(portion), number(g.grandfather), forNames(s, siblings),
+                                        number(g.siblings)}));
+    if (!g.countedAgainstHim) return out;
+    const bool oneSister = g.fullSisters == 1;
+    if (g.fullBrothers)
+        out.push_back(fill(text::allToTheFull, {forNames(s, full), forNames(s, paternal)}));
+    else if (g.paternal == 0)
+        out.push_back(fill(text::allToTheFullSisters,
+                           {forNames(s, full), std::string(oneSister ? text::halfName : text::twoThirdsName),
+                            forNames(s, paternal)}));
+    else
+        out.push_back(fill(
+            text::fullSistersShare,
+            {forNames(s, full), std::string(oneSister ? text::halfNominative : text::twoThirdsNominative),
+             number(g.full), forNames(s, paternal), number(g.paternal)}));
+    return out;
+}
+
 // The correction: each broken group, the kept numbers compared, and the base
 // multiplied; or that the parts divide as they are.
 std::vector<std::string> correctionLines(const Solution& s) {
     std::vector<std::string> out;
+    const GrandfatherSteps* steps = s.grandfatherSteps ? &*s.grandfatherSteps : nullptr;
+    if (steps) out = grandfatherStepLines(s, *steps);
     for (const Correction& c : s.corrections) out.push_back(brokenGroupLine(s, c));
     for (std::size_t i = 0; i < s.comparisons.size(); ++i)
         out.push_back(comparisonLine(s.comparisons[i], i == 0, i + 1 == s.comparisons.size()));
     const std::string_view unexplained = s.grandfather ? text::correctedForTheGrandfather : text::correctedBy;
+    const Parts corrected = steps ? steps->derived : s.corrected;
     if (s.multiplier > 1)
         out.push_back(fill(s.corrections.empty() ? unexplained : text::correctedByTheMultiplier,
-                           {number(s.corrected / s.multiplier), number(s.multiplier), number(s.corrected)}));
+                           {number(corrected / s.multiplier), number(s.multiplier), number(corrected)}));
     else
-        out.push_back(fill(text::noCorrection, {number(s.corrected)}));
+        out.push_back(fill(text::noCorrection, {number(corrected)}));
+    if (steps && steps->reduction > 1)
+        out.push_back(fill(text::reducedBy,
+                           {agreementName(steps->reduction), number(steps->derived), number(s.corrected)}));
     return out;
 }
 

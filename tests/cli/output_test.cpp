@@ -273,7 +273,8 @@ TEST(Output, Json) {
       "groups": [],
       "comparisons": [],
       "multiplier": 1
-    }
+    },
+    "grandfather_steps": null
   },
   "positions": {
     "school": "notes",
@@ -321,6 +322,23 @@ TEST(Output, JsonAmounts) {
             EXPECT_EQ(json["amounts"][key]["exact"], exact);
         }
     }
+}
+
+// The grandfather's portion beside the siblings counted against him, step by
+// step: all the heads first (5 on 6, times 6), the full sister's half of the
+// siblings' 20, the paternal ones' 2 on 3 heads (times 3), and 108 reduced
+// by a half to 54.
+TEST(Output, JsonGrandfatherSteps) {
+    const auto json = nlohmann::json::parse(
+        run({"--json", "om", "jad", "okht1", "akh2", "okht2", "--grandfather", "shares"}).out)["solution"];
+    EXPECT_EQ(json["grandfather_steps"], nlohmann::json::parse(R"({
+        "rest": 5, "third_times": 1,
+        "counted": {"keys": ["jad", "okht1", "akh2", "okht2"], "parts": 5, "heads": 6, "relation": "tabayun",
+                    "agreement": 1, "multiplier": 6, "base_before": 6},
+        "share_times": 1, "share_base_before": null, "base": 36, "grandfather": 10, "siblings": 20,
+        "counted_against_him": true, "full": 18, "paternal": 2, "derived": 108, "reduction": 2})"));
+    EXPECT_EQ(json["correction"]["multiplier"], 3);
+    EXPECT_EQ(json["corrected"], 54);
 }
 
 TEST(Output, JsonRowsWithoutMoney) {

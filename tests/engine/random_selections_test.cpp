@@ -318,13 +318,33 @@ TEST(RandomSelections, TheSolutionsNumbersAreItsData) {
                 for (const Fraction& f : {g->sharing, g->thirdOfTheRest, g->sixth, g->thirdOfTheWhole})
                     known.insert(known.end(),
                                  {static_cast<Parts>(f.numerator()), static_cast<Parts>(f.denominator())});
+            // The grandfather's chapter: the rest and its third, the groups
+            // counted against him, the sisters' share, the portions, the
+            // derived base and what it is reduced by.
+            const GrandfatherSteps* steps = s.grandfatherSteps ? &*s.grandfatherSteps : nullptr;
+            if (steps) {
+                known.insert(known.end(),
+                             {3, steps->rest, steps->thirdTimes, steps->shareTimes, steps->beforeShare,
+                              steps->base, steps->grandfather, steps->siblings, steps->full, steps->paternal,
+                              steps->derived, steps->reduction, steps->derived / s.multiplier,
+                              steps->beforeCounted, s.asl * steps->thirdTimes});
+                if (const auto& c = steps->counted)
+                    known.insert(known.end(), {c->parts, c->heads, c->multiplier, c->agreement,
+                                               steps->beforeCounted * c->multiplier});
+            }
+            const Parts derived = steps ? steps->derived : s.corrected;
             const std::string shown = testing::selectionText(given);
             std::size_t correctionsSaid = 0;
             for (const std::string& line : solutionLines(s, std::nullopt)) {
                 const std::vector<Parts> numbers = numbersIn(line);
                 for (Parts n : numbers)
                     ASSERT_NE(std::find(known.begin(), known.end(), n), known.end()) << shown << ": " << line;
-                if (line.starts_with("انكسرت سهام")) {
+                if (line.starts_with("انكسرت سهام") && line.find(" × ") != std::string::npos) {
+                    // The grandfather and the siblings counted against him.
+                    ASSERT_TRUE(steps && steps->counted) << shown << ": " << line;
+                    EXPECT_EQ(numbers[0], steps->counted->parts) << shown << ": " << line;
+                    EXPECT_EQ(numbers[1], steps->counted->heads) << shown << ": " << line;
+                } else if (line.starts_with("انكسرت سهام")) {
                     // Its parts and heads, then what it keeps.
                     ASSERT_LT(correctionsSaid, s.corrections.size()) << shown << ": " << line;
                     const Correction& c = s.corrections[correctionsSaid++];
@@ -336,7 +356,20 @@ TEST(RandomSelections, TheSolutionsNumbersAreItsData) {
                 if (line.starts_with("فتضرب المسألة") || line.starts_with("ولا تنقسم حصة الجد")) {
                     ASSERT_EQ(numbers.size(), 3u) << shown << ": " << line;
                     EXPECT_EQ(numbers[0] * numbers[1], numbers[2]) << shown << ": " << line;
-                    EXPECT_EQ(numbers[2], s.corrected) << shown << ": " << line;
+                    EXPECT_EQ(numbers[2], derived) << shown << ": " << line;
+                }
+                // The grandfather's correction is derived, never only asserted.
+                EXPECT_FALSE(line.starts_with("ولا تنقسم حصة الجد")) << shown << ": " << line;
+                if (line.starts_with("فتضرب المسألة")) {
+                    EXPECT_FALSE(s.corrections.empty()) << shown << ": " << line;
+                }
+                if (line.starts_with("وسهام الورثة كلها تتفق")) {
+                    ASSERT_TRUE(steps) << shown << ": " << line;
+                    // "بجزء من 11" names a number of its own before the two bases.
+                    ASSERT_GE(numbers.size(), 2u) << shown << ": " << line;
+                    EXPECT_EQ(numbers[numbers.size() - 2], derived) << shown << ": " << line;
+                    EXPECT_EQ(numbers.back(), s.corrected) << shown << ": " << line;
+                    EXPECT_EQ(derived, s.corrected * steps->reduction) << shown << ": " << line;
                 }
                 if (line.find(" × ") != std::string::npos && line.find(" = ") != std::string::npos) {
                     // "a × b = c", once or more in the line.
@@ -351,6 +384,16 @@ TEST(RandomSelections, TheSolutionsNumbersAreItsData) {
                 }
             }
             EXPECT_EQ(correctionsSaid, s.corrections.size()) << shown;
+            // Beside the grandfather the steps end on the calculation's own
+            // base: the derived one, or reduced to it, and said so.
+            if (steps) {
+                EXPECT_EQ(steps->derived, s.corrected * steps->reduction) << shown;
+                const auto said = solutionLines(s, std::nullopt);
+                const bool reductionSaid = std::any_of(said.begin(), said.end(), [](const std::string& line) {
+                    return line.starts_with("وسهام الورثة كلها تتفق");
+                });
+                EXPECT_EQ(reductionSaid, steps->reduction > 1) << shown;
+            }
         }
     }
 }
