@@ -278,6 +278,8 @@ std::vector<std::string> correctionLines(const Solution& s) {
     if (s.multiplier > 1)
         out.push_back(fill(s.corrections.empty() ? unexplained : text::correctedByTheMultiplier,
                            {number(corrected / s.multiplier), number(s.multiplier), number(corrected)}));
+    else if (steps && (steps->counted || steps->shareTimes > 1))
+        out.push_back(fill(text::correctedInTheSteps, {number(corrected)}));
     else
         out.push_back(fill(text::noCorrection, {number(corrected)}));
     if (steps && steps->reduction > 1)

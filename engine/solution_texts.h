@@ -317,6 +317,8 @@ inline constexpr std::string_view correctedBy = "فتضرب المسألة %1 ف
 inline constexpr std::string_view correctedForTheGrandfather =
     "ولا تنقسم حصة الجد والإخوة بينهم على ما ذكر، فتضرب المسألة %1 في %2 فتصح من %3";
 inline constexpr std::string_view noCorrection = "لا تحتاج المسألة إلى تصحيح، فتصح من %1";
+// Where the grandfather's steps multiplied the base for heads or a share already.
+inline constexpr std::string_view correctedInTheSteps = "فتصح المسألة من %1";
 // Every heir's parts share a factor: %1 the fraction they agree by, %2 the
 // corrected problem, %3 the problem reduced.
 inline constexpr std::string_view reducedBy =
@@ -333,9 +335,9 @@ inline constexpr std::string_view countedTimesHeads = "، فتضرب المسأ�
 inline constexpr std::string_view countedTimesAgreement = "، فتضرب المسألة في وفق الرؤوس: %1 × %2 = %3";
 // %1 the full sisters with ل, %2 and %3 the problem before, %4 after.
 inline constexpr std::string_view halfNotWhole =
-    "و%1 النصف من نصيب الإخوة، وليس للمسألة %2 نصف صحيح، فتضرب في مخرج النصف: %3 × 2 = %4";
+    "و%1 من نصيب الإخوة نصف المال، وليس للمسألة %2 نصف صحيح، فتضرب في مخرج النصف: %3 × 2 = %4";
 inline constexpr std::string_view twoThirdsNotWhole =
-    "و%1 الثلثان من نصيب الإخوة، وليس للمسألة %2 ثلثان صحيحان، فتضرب في مخرج الثلثين: %3 × 3 = %4";
+    "و%1 من نصيب الإخوة ثلثا المال، وليس للمسألة %2 ثلثان صحيحان، فتضرب في مخرج الثلثين: %3 × 3 = %4";
 // %1 his portion by name, %2 its parts, %3 the siblings with ل, %4 theirs.
 inline constexpr std::string_view portions = "فللجد %1 %2، ويبقى %3 %4";
 inline constexpr std::string_view portionBySharing = "بالمقاسمة";
@@ -344,15 +346,15 @@ inline constexpr std::string_view portionSixth = "السدس";
 inline constexpr std::string_view portionThirdOfTheWhole = "ثلث المال";
 // Counted against him: %1 the full siblings with ل, %2 the paternal ones.
 inline constexpr std::string_view allToTheFull = "وهو كله %1، ولا شيء %2";
-// %1 the full sisters with ل, %2 "النصف" or "الثلثين", %3 the paternal ones.
+// %1 the full sisters with ل, %2 "نصف المال" or "ثلثي المال", %3 the paternal ones.
 inline constexpr std::string_view allToTheFullSisters = "وهو كله %1 إذ لا يزيد على %2، ولا شيء %3";
-inline constexpr std::string_view halfName = "النصف";
-inline constexpr std::string_view twoThirdsName = "الثلثين";
+inline constexpr std::string_view halfName = "نصف المال";
+inline constexpr std::string_view twoThirdsName = "ثلثي المال";
 // %1 the full sisters with ل, %2 their share, %3 its parts, %4 the paternal
 // ones with ل, %5 what they keep.
 inline constexpr std::string_view fullSistersShare = "ف%1 منه %2 %3، ويبقى %4 %5";
-inline constexpr std::string_view halfNominative = "النصف";
-inline constexpr std::string_view twoThirdsNominative = "الثلثان";
+inline constexpr std::string_view halfNominative = "نصف المال";
+inline constexpr std::string_view twoThirdsNominative = "ثلثا المال";
 inline constexpr std::string_view heirsHeading = "الورثة:";
 inline constexpr std::string_view partsHeading = "السهام:";
 inline constexpr std::string_view heirWithCount = "%1 (%2)";
