@@ -423,10 +423,19 @@ void workTheGrandfather(const Facts& f, Solution& s) {
     const Parts multiplier = compareTheKept(groups, comparisons);
     g.derived = checkedMul(base, multiplier);
     // Every number of the steps ends on the engine's own base, or on a
-    // multiple of it that all the heirs' parts share; anything else keeps the
+    // multiple of it that all the heirs' parts share, and the problem is
+    // reduced to it as the books reduce it; anything else keeps the
     // correction unexplained.
-    if (g.derived % s.corrected != 0) return;
-    g.reduction = g.derived / s.corrected;
+    const Parts engineBase = f.final.base;
+    if (g.derived % engineBase != 0) return;
+    g.reduction = g.derived / engineBase;
+    if (const Parts over = s.corrected / engineBase; over > 1) {
+        for (SolutionLine& line : s.heirs) {
+            line.perHead /= over;
+            line.parts /= over;
+        }
+        s.corrected = engineBase;
+    }
     s.corrections = std::move(groups);
     s.comparisons = std::move(comparisons);
     s.multiplier = multiplier;
