@@ -46,13 +46,30 @@ std::string dividedLine(const Settlement& s) {
 std::vector<std::string> combinationLines(const Chain& chain, const DeathStep& step) {
     const ChainPerson& dead = chain.persons[step.deceased];
     const bool her = female(dead);
-    std::string relation = fill(her ? text::deceasedPartsFeminine : text::deceasedPartsMasculine,
-                                {personLabel(chain, dead), number(step.deceasedParts), number(step.base),
-                                 std::string(relationArabic(step.relation))});
-    if (step.gcd > 1 && step.relation != Relation::equal) relation += fill(text::divisor, {number(step.gcd)});
-    std::vector<std::string> out{std::move(relation)};
-    out.push_back(fill(her ? text::multipliersFeminine : text::multipliersMasculine,
-                       {number(step.multiplier), number(step.heirsMultiplier), number(step.combinedBase)}));
+    const auto form = [her](const text::HisOrHers& texts) { return her ? texts.hers : texts.his; };
+    std::string relation = fill(form(text::deceasedParts),
+                                {personLabel(chain, dead), number(step.deceasedParts), number(step.base)});
+    std::string multipliers;
+    if (step.deceasedParts % step.base == 0) {
+        // His parts divide on his problem: the combined base stays, and his
+        // heirs' parts are multiplied by what each part of his problem holds.
+        relation += step.deceasedParts == step.base ? std::string(text::partsEqualTheProblem)
+                                                    : std::string(form(text::partsDivide));
+        multipliers = step.heirsMultiplier == 1
+                          ? fill(form(text::noMultiplication), {number(step.combinedBase)})
+                          : fill(form(text::heirsMultipliedOnly),
+                                 {number(step.heirsMultiplier), number(step.combinedBase)});
+    } else if (step.gcd > 1) {
+        relation += fill(text::partsAgree, {agreementName(step.gcd)});
+        multipliers =
+            fill(form(text::byTheAgreements),
+                 {number(step.multiplier), number(step.heirsMultiplier), number(step.combinedBase)});
+    } else {
+        relation += text::partsPrime;
+        multipliers = fill(form(text::byTheWhole), {number(step.multiplier), number(step.heirsMultiplier),
+                                                    number(step.combinedBase)});
+    }
+    std::vector<std::string> out{std::move(relation), std::move(multipliers)};
     for (const StepShare& s : step.shares) {
         const std::string name = personLabel(chain, chain.persons[s.person]);
         if (s.before > 0 && s.inProblem > 0)

@@ -24,17 +24,36 @@ inline constexpr std::string_view firstProblem = "المسألة الأولى: �
 inline constexpr std::string_view laterProblemMasculine = "المسألة %1: مسألة %2، مات قبل قسمة التركة";
 inline constexpr std::string_view laterProblemFeminine = "المسألة %1: مسألة %2، ماتت قبل قسمة التركة";
 
-// The combination.
+// The combination, as the books compare the deceased's parts of the
+// combined problem with his own problem: they divide on it, they agree by a
+// fraction, or they share no factor. Each text has his form and hers.
+struct HisOrHers {
+    std::string_view his;
+    std::string_view hers;
+};
 inline constexpr std::string_view combinationHeading = "الجامعة:";
-inline constexpr std::string_view deceasedPartsMasculine =
-    "سهام %1 من الجامعة %2، وتصح مسألته من %3، وبينهما %4";
-inline constexpr std::string_view deceasedPartsFeminine =
-    "سهام %1 من الجامعة %2، وتصح مسألتها من %3، وبينهما %4";
-inline constexpr std::string_view divisor = "، والقاسم المشترك الأكبر %1";
-inline constexpr std::string_view multipliersMasculine =
-    "فتضرب الجامعة في %1، وسهام كل وارث من مسألته في %2، فتصح الجامعة من %3";
-inline constexpr std::string_view multipliersFeminine =
-    "فتضرب الجامعة في %1، وسهام كل وارث من مسألتها في %2، فتصح الجامعة من %3";
+inline constexpr HisOrHers deceasedParts = {"سهام %1 من الجامعة %2، وتصح مسألته من %3",
+                                            "سهام %1 من الجامعة %2، وتصح مسألتها من %3"};
+inline constexpr std::string_view partsEqualTheProblem = "، وبينهما تماثل";
+inline constexpr HisOrHers partsDivide = {"، وسهامه تنقسم على مسألته", "، وسهامها تنقسم على مسألتها"};
+// %1 the agreement's fraction: "بالنصف".
+inline constexpr std::string_view partsAgree = "، وبينهما توافق %1";
+inline constexpr std::string_view partsPrime = "، وبينهما تباين";
+// Where they divide: %1 his heirs' multiplier, if any, then the combined base.
+inline constexpr HisOrHers noMultiplication = {
+    "فلا تحتاج الجامعة إلى ضرب، ولكل وارث من مسألته سهامه منها، فتصح الجامعة من %1",
+    "فلا تحتاج الجامعة إلى ضرب، ولكل وارث من مسألتها سهامه منها، فتصح الجامعة من %1"};
+inline constexpr HisOrHers heirsMultipliedOnly = {
+    "فلا تحتاج الجامعة إلى ضرب، وتضرب سهام كل وارث من مسألته في %1، فتصح الجامعة من %2",
+    "فلا تحتاج الجامعة إلى ضرب، وتضرب سهام كل وارث من مسألتها في %1، فتصح الجامعة من %2"};
+// %1 the problem's وفق, %2 the parts' وفق, %3 the combined base.
+inline constexpr HisOrHers byTheAgreements = {
+    "فيضرب وفق مسألته %1 في الجامعة، ووفق سهامه %2 في سهام كل وارث من مسألته، فتصح الجامعة من %3",
+    "فيضرب وفق مسألتها %1 في الجامعة، ووفق سهامها %2 في سهام كل وارث من مسألتها، فتصح الجامعة من %3"};
+// %1 his problem, %2 his parts, %3 the combined base.
+inline constexpr HisOrHers byTheWhole = {
+    "فتضرب مسألته %1 في الجامعة، وسهامه %2 في سهام كل وارث من مسألته، فتصح الجامعة من %3",
+    "فتضرب مسألتها %1 في الجامعة، وسهامها %2 في سهام كل وارث من مسألتها، فتصح الجامعة من %3"};
 inline constexpr std::string_view fromTheEarlier = "%1: %2 × %3 = %4";
 inline constexpr std::string_view fromTheLater = "%1: %2 × %3 = %4";
 inline constexpr std::string_view fromBoth = "%1: %2 × %3 + %4 × %5 = %6";

@@ -54,6 +54,58 @@ TEST_F(Case, TheCombinedReport) {
               "مجموع ما يأخذه الورثة: 3600\n");
 }
 
+// The deceased's parts of the combined problem against his own problem, as
+// the books compare them: equal, dividing on it, agreeing by a fraction, or
+// sharing no factor; and what is multiplied for each, in his or her form.
+TEST_F(Case, TheCombinationComparesThePartsWithTheProblemAsTheBooksDo) {
+    const struct {
+        const char* name;
+        const char* file;
+        int death;  // the combination's place among the deaths' "الجامعة:" blocks
+        const char* lines;
+    } kCases[] = {
+        {"equal", R"({"deaths": [{"heirs": ["zawj", "akh1"]},
+           {"deceased": "1:akh1", "heirs": ["ibn"]}]})",
+         0,
+         "سهام الأخ الشقيق من الجامعة 1، وتصح مسألته من 1، وبينهما تماثل\n"
+         "فلا تحتاج الجامعة إلى ضرب، ولكل وارث من مسألته سهامه منها، فتصح الجامعة من 2\n"},
+        {"his parts divide on his problem", R"({"deaths": [{"heirs": ["zawja", "akh1"]},
+           {"deceased": "1:akh1", "heirs": ["ibn"]}]})",
+         0,
+         "سهام الأخ الشقيق من الجامعة 3، وتصح مسألته من 1، وسهامه تنقسم على مسألته\n"
+         "فلا تحتاج الجامعة إلى ضرب، وتضرب سهام كل وارث من مسألته في 3، فتصح الجامعة من 4\n"},
+        {"her parts divide on her problem", R"({"deaths": [{"heirs": ["zawja", "ibn", "bint"]},
+           {"deceased": "1:ibn", "heirs": ["om", "okht1", "am1"], "same": {"om": "1:zawja", "okht1": "1:bint"}},
+           {"deceased": "1:bint", "heirs": ["zawj", "om", "am1"], "same": {"om": "1:zawja", "am1": "2:am1"}}]})",
+         1,
+         "سهام البنت من الجامعة 42، وتصح مسألتها من 6، وسهامها تنقسم على مسألتها\n"
+         "فلا تحتاج الجامعة إلى ضرب، وتضرب سهام كل وارث من مسألتها في 7، فتصح الجامعة من 72\n"},
+        {"his parts agree with his problem by a half", R"({"deaths": [{"heirs": ["zawja", "ibn", "bint"]},
+           {"deceased": "1:ibn", "heirs": ["om", "okht1", "am1"], "same": {"om": "1:zawja", "okht1": "1:bint"}}]})",
+         0,
+         "سهام الابن من الجامعة 14، وتصح مسألته من 6، وبينهما توافق بالنصف\n"
+         "فيضرب وفق مسألته 3 في الجامعة، ووفق سهامه 7 في سهام كل وارث من مسألته، فتصح الجامعة من 72\n"},
+        {"her parts share no factor with her problem", R"({"deaths": [{"heirs": ["zawja", "ibn=2", "bint"]},
+           {"deceased": "1:zawja", "heirs": ["ab", "ibn=2", "bint"],
+            "same": {"ibn#1": "1:ibn#1", "ibn#2": "1:ibn#2", "bint": "1:bint"}}]})",
+         0,
+         "سهام الزوجة من الجامعة 5، وتصح مسألتها من 6، وبينهما تباين\n"
+         "فتضرب مسألتها 6 في الجامعة، وسهامها 5 في سهام كل وارث من مسألتها، فتصح الجامعة من 240\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = runCase(c.file, {"--explain"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::size_t at = 0;
+        for (int d = 0; d <= c.death; ++d) {
+            at = r.out.find("\nالجامعة:\n", at);
+            ASSERT_NE(at, std::string::npos) << r.out;
+            at += std::string("\nالجامعة:\n").size();
+        }
+        EXPECT_EQ(r.out.substr(at, std::string(c.lines).size()), c.lines) << r.out;
+    }
+}
+
 TEST_F(Case, Json) {
     const Outcome r = runCase(kSisterCase, {"--json"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -103,7 +155,7 @@ TEST_F(Case, ExplainWorksEachDeathAndTheCombination) {
              "\nالمسألة الأولى: مسألة الميت الأول\nالحل\n",
              "\nالمسألة الثانية: مسألة الأخ لأم أو الأخت، مات قبل قسمة التركة\nالحل\n",
              "\nالجامعة:\nسهام الأخ لأم أو الأخت من الجامعة 1، وتصح مسألته من 6، وبينهما تباين\n"
-             "فتضرب الجامعة في 6، وسهام كل وارث من مسألته في 1، فتصح الجامعة من 36\n"
+             "فتضرب مسألته 6 في الجامعة، وسهامه 1 في سهام كل وارث من مسألته، فتصح الجامعة من 36\n"
              "الأم: 2 × 6 + 1 × 1 = 13\n"
              "العم الشقيق وإلا فالعم لأب: 3 × 6 = 18\n"
              "الابن (من ورثة الأخ لأم أو الأخت): 5 × 1 = 5\n",

@@ -191,7 +191,7 @@ private slots:
         for (const QString& line :
              {QStringLiteral("المسألة الثانية: مسألة الزوج، مات قبل قسمة التركة"),
               QStringLiteral("سهام الزوج من الجامعة 3، وتصح مسألته من 3، وبينهما تماثل"),
-              QStringLiteral("فتضرب الجامعة في 1، وسهام كل وارث من مسألته في 1، فتصح الجامعة من 6")})
+              QStringLiteral("فلا تحتاج الجامعة إلى ضرب، ولكل وارث من مسألته سهامه منها، فتصح الجامعة من 6")})
             QVERIFY2(solution.contains(line), qPrintable(line));
 
         // Back to the first problem, as it was ticked.
