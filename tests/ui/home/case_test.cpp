@@ -1,7 +1,7 @@
 // The case in the window: an heir who dies before the division, chosen from
 // the report, whose heirs the main window then takes, and the combined
-// report; the case saved through the file menu and opened again, also from
-// a file that holds no case.
+// report; the case saved through the file menu and opened again, with its
+// positions and currency, also from a file that holds no case.
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -256,6 +256,40 @@ private slots:
         // The way back leads to the first death's heirs, as saved.
         clickOn(home->Fm->backButton);
         QVERIFY(home->Fm->zawj->isChecked() && home->Fm->om->isChecked() && home->Fm->am1->isChecked());
+    }
+
+    // A case opened brings its own positions and currency with it: Zayd's
+    // Mukhtasara, saved with the grandfather sharing and money in hundredths,
+    // opened in a window that had the program's own positions and whole units.
+    void aCaseOpensWithItsPositionsAndCurrency() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("mukhtasara.qismat");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(R"({"estate": "100", "decimals": 2, "grandfather": "shares",
+                     "deaths": [{"heirs": ["om", "jad", "okht1", "akh2", "okht2"]}]})");
+        out.close();
+        QCOMPARE(home->Fm->ComboBox1->currentData().toInt(), 0);
+
+        QVERIFY(home->Fm->openCase(path));
+        QCOMPARE(home->Fm->ComboBox1->currentData().toInt(), 2);
+        QCOMPARE(home->Fm->positions().grandfather, qismator::GrandfatherPosition::shares);
+        QVERIFY(home->Fm->positionsLine->text().contains(QStringLiteral("الجد يقاسم الإخوة")));
+        QVERIFY(home->Fm->jad2->isChecked() && home->Fm->okht1->isChecked() && home->Fm->akh2->isChecked() &&
+                home->Fm->okht2->isChecked());
+
+        Script reporting({});
+        clickOn(home->Fm->BitBtn1);
+        QCOMPARE(reporting.reports.size(), 1);
+        const Table& shown = reporting.reports.front();
+        QCOMPARE(shown.size(), 6);
+        QCOMPARE(shown.mid(1), (Table{{"الجد", "1", "54\\15", "27.78"},
+                                      {"الأم", "1", "54\\9", "16.67"},
+                                      {"الأخت الشقيقة", "1", "54\\27", "50.00"},
+                                      {"الأخ لأب", "1", "54\\2", "3.70"},
+                                      {"الأخت لأب", "1", "54\\1", "1.85"}}));
+        QVERIFY(
+            reporting.solutions.front().contains(QStringLiteral("فترجع المسألة بالاختصار من 108 إلى 54")));
     }
 
     // A file that holds no case, or a chain that cannot be, is told with
