@@ -24,16 +24,6 @@ std::string_view relationName(Relation relation) {
     return "tabayun";
 }
 
-std::string_view relationArabic(Relation relation) {
-    switch (relation) {
-        case Relation::equal: return "تماثل";
-        case Relation::within: return "تداخل";
-        case Relation::sharing: return "توافق";
-        case Relation::prime: break;
-    }
-    return "تباين";
-}
-
 std::string agreementName(Parts divisor) {
     static constexpr std::array<std::string_view, 9> kFractions = {
         "بالنصف", "بالثلث", "بالربع", "بالخمس", "بالسدس", "بالسبع", "بالثمن", "بالتسع", "بالعشر"};

@@ -21,8 +21,7 @@ enum class Relation {
 };
 
 Relation relationOf(Parts a, Parts b);
-std::string_view relationName(Relation relation);    // "tamathul", "tadakhul", "tawafuq", "tabayun"
-std::string_view relationArabic(Relation relation);  // "تماثل", ...
+std::string_view relationName(Relation relation);  // "tamathul", "tadakhul", "tawafuq", "tabayun"
 
 // The fraction by which two numbers agree, named by their greatest common
 // divisor: "بالنصف" for 2, "بالثلث" for 3, ... "بالعشر" for 10, and
