@@ -250,8 +250,10 @@ private:
     // on, the sons' sons unless the other is named.
     void settleExactlyOneRules() {
         // Full and paternal brothers without the grandfather are two male
-        // residuaries; the full ones exclude the others.
-        if (brotherBesideGrandfather_ && !keysGiven_.contains("jad"))
+        // residuaries; the full ones exclude the others. The grandfather is
+        // either key, as the holder of a sixth is the same man.
+        const bool grandfatherGiven = keysGiven_.contains("jad") || keysGiven_.contains("jad2");
+        if (brotherBesideGrandfather_ && !grandfatherGiven)
             refuse(quoted(*brotherBesideGrandfather_) + ": only one male residuary may be given, and " +
                    quoted(residuary_->key) + " is given already");
         if (brotherBesideGrandfather_ && request_.positions.grandfather != GrandfatherPosition::shares)

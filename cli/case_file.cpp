@@ -222,9 +222,11 @@ std::variant<CaseFile, ArgumentError> readCaseFile(std::string_view text) {
 namespace {
 
 // A death's heirs as the calculator reads its arguments; only the heirs and
-// their counts, the rest of the case being the file's.
-HeirSelection heirsOf(const CaseDeath& death, const std::string& place) {
-    std::vector<std::string_view> args;
+// their counts, the rest of the case being the file's. They are read under
+// the case's position on the grandfather, beside whom both kinds of brothers
+// may then be given.
+HeirSelection heirsOf(const CaseDeath& death, const std::string& place, const Positions& positions) {
+    std::vector<std::string_view> args{"--grandfather", positionKey(positions.grandfather)};
     for (const std::string& arg : death.heirs) {
         if (arg.starts_with("-") && arg != "--count")
             refuse(place + ", \"heirs\": " + inQuotes(arg) + " is not an heir (only heir keys and --count)");
@@ -249,7 +251,7 @@ EstateAmounts amountsOf(const CaseFile& file) {
 SolvedCase solve(const CaseFile& file) {
     SolvedCase out;
     for (std::size_t d = 0; d < file.deaths.size(); ++d)
-        out.heirs.push_back(heirsOf(file.deaths[d], deathPlace(d)));
+        out.heirs.push_back(heirsOf(file.deaths[d], deathPlace(d), file.positions));
     out.amounts = amountsOf(file);
     // Each death's problem is worked out once, for the chain and its steps,
     // under the positions of the whole case.

@@ -313,6 +313,30 @@ TEST_F(Case, TheFatherBesideASonIsReadByHisShare) {
     }
 }
 
+// Under the grandfather's sharing both kinds of brothers stand beside him, in
+// a file as on the command line: the grandfather by either key, as the
+// window saves him ("jad2"), and the position from the school or the switch.
+TEST_F(Case, BothKindsOfBrothersBesideTheSharingGrandfather) {
+    const std::string plain =
+        run({"zawj", "jad", "akh1", "akh2", "--grandfather", "shares", "--estate", "1200"}).out;
+    EXPECT_EQ(run({"zawj", "jad2", "akh1", "akh2", "--grandfather", "shares", "--estate", "1200"}).out,
+              plain);
+    for (
+        const char* file : {
+            R"({"estate": "1200", "school": "maliki", "deaths": [{"heirs": ["zawj", "jad", "akh1", "akh2"]}]})",
+            R"({"estate": "1200", "grandfather": "shares", "deaths": [{"heirs": ["zawj", "jad2", "akh1", "akh2"]}]})",
+        }) {
+        const Outcome r = runCase(file);
+        EXPECT_EQ(r.status, 0) << file << r.err;
+        EXPECT_EQ(r.out, plain) << file;
+    }
+    // Where he excludes them, the brothers are still two residuaries.
+    const Outcome excluding =
+        runCase(R"({"estate": "1200", "deaths": [{"heirs": ["zawj", "jad2", "akh1", "akh2"]}]})");
+    EXPECT_EQ(excluding.status, 2);
+    EXPECT_NE(excluding.err.find("need --grandfather shares"), std::string::npos) << excluding.err;
+}
+
 // Each person is paid his exact money rounded down, and the units left go
 // to the largest remainders: the three deaths with 100 give 51.39, 19.44 and
 // 29.17, rounded 51, 19, 29 (99); the unit goes to the uncle.
