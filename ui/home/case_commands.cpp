@@ -41,6 +41,7 @@
 #include "successive_deaths_report.h"
 #include "take_selection.h"
 #include "text_file.h"
+#include "too_large.h"
 #include "utf8_text.h"
 
 using toolkit::fromUtf8;
@@ -286,10 +287,15 @@ bool TFm::openCase(const QString& path) {
     const auto read =
         qismator::cli::readCaseFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     const auto* caseFile = std::get_if<qismator::cli::CaseFile>(&read);
-    std::variant<qismator::cli::SolvedCase, qismator::cli::ArgumentError> solved =
-        caseFile ? qismator::cli::solveCase(*caseFile)
-                 : std::variant<qismator::cli::SolvedCase, qismator::cli::ArgumentError>(
-                       std::get<qismator::cli::ArgumentError>(read));
+    std::variant<qismator::cli::SolvedCase, qismator::cli::ArgumentError> solved;
+    try {
+        solved = caseFile ? qismator::cli::solveCase(*caseFile)
+                          : std::variant<qismator::cli::SolvedCase, qismator::cli::ArgumentError>(
+                                std::get<qismator::cli::ArgumentError>(read));
+    } catch (const qismator::TooLargeError&) {
+        toolkit::showError(this, kCannotRead.arg(shownPath, kNumbersTooLarge));
+        return false;
+    }
     if (const auto* refused = std::get_if<qismator::cli::ArgumentError>(&solved)) {
         toolkit::showError(this, kNoCase.arg(shownPath, toolkit::leftToRight(fromUtf8(refused->message))));
         return false;
@@ -419,13 +425,13 @@ bool TFm::askSamePersons(const qismator::HeirSelection& heirs) {
 void TFm::showCombinedReport() {
     const qismator::HeirSelection heirs = takeSelection(*this, *f1, *f3);
     if (granddaughtersGenerationAsked(heirs)) return;
-    if (!askSamePersons(heirs)) return;
-    qismator::cli::CaseFile file;
-    file.positions = positions_;
-    for (const EnteredDeath& death : enteredDeaths())
-        file.deaths.push_back({qismator::cli::heirArguments(death.heirs), death.deceased, death.same});
     ReportContents report;
     try {
+        if (!askSamePersons(heirs)) return;
+        qismator::cli::CaseFile file;
+        file.positions = positions_;
+        for (const EnteredDeath& death : enteredDeaths())
+            file.deaths.push_back({qismator::cli::heirArguments(death.heirs), death.deceased, death.same});
         const auto solved = qismator::cli::solveCase(file);
         if (const auto* refused = std::get_if<qismator::cli::ArgumentError>(&solved)) {
             toolkit::showMessage(this, kChainRefused.arg(toolkit::leftToRight(fromUtf8(refused->message))));
@@ -441,8 +447,7 @@ void TFm::showCombinedReport() {
         }
         report = combinedReport(chain.chain, chain.solutions, settlement);
     } catch (const qismator::TooLargeError&) {
-        toolkit::showMessage(
-            this, QStringLiteral("أعداد هذه المسألة أكبر مما يستطيع البرنامج حسابه بدقة، فلم تحسب"));
+        toolkit::showMessage(this, kNotCalculated);
         return;
     }
     showReport(report);

@@ -19,15 +19,13 @@
 #include "settlement.h"
 #include "successive_deaths.h"
 #include "take_selection.h"
+#include "too_large.h"
 #include "utf8_text.h"
 
 namespace {
 
 // The program's own command, which a fresh start runs.
 const QString kOwnCommand = QStringLiteral("qismator");
-
-const QString kTooLargeMessage =
-    QStringLiteral("أعداد هذه المسألة أكبر مما يستطيع البرنامج حسابه بدقة، فلم تحسب");
 
 // The son's daughter is ticked, and f3 names neither of her generations.
 const QString kGranddaughtersGenerationMessage = QStringLiteral(
@@ -70,7 +68,7 @@ void TFm::BitBtn1Click() {
         }
         report.living = livingOf(qismator::startChain(qismator::solveProblem(calculation.solution)));
     } catch (const qismator::TooLargeError&) {
-        toolkit::showMessage(this, kTooLargeMessage);
+        toolkit::showMessage(this, kNotCalculated);
         return;
     }
     // The schools side by side; a school under which the numbers would not

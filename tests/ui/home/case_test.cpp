@@ -320,10 +320,31 @@ private slots:
             QVERIFY2(opening.seen.front().contains(file.place), qPrintable(opening.seen.front()));
             QVERIFY(home->Fm->zawj->isChecked() && !home->Fm->deathLine->isVisible());
         }
-        Script missing({});
-        QVERIFY(!home->Fm->openCase(dir.filePath("none.qismat")));
-        QVERIFY2(missing.seen.value(0).startsWith("message: تعذر فتح الملف"),
-                 qPrintable(missing.seen.value(0)));
+        {
+            Script missing({});
+            QVERIFY(!home->Fm->openCase(dir.filePath("none.qismat")));
+            QVERIFY2(missing.seen.value(0).startsWith("message: تعذر فتح الملف"),
+                     qPrintable(missing.seen.value(0)));
+        }
+
+        // Eleven uncles dying one after another, each leaving four wives,
+        // three grandmothers and six uncles: the combined base would not fit
+        // the calculation, which is told, and the program goes on.
+        const QString family = R"("heirs": ["zawja=4", "jada=3", "am1=6"])";
+        QString chain = "{\"deaths\": [{" + family + "}";
+        for (int d = 1; d < 11; ++d)
+            chain += QStringLiteral(R"(, {"deceased": "%1:am1#1", %2})").arg(d).arg(family);
+        QFile tooLarge(dir.filePath("chain.qismat"));
+        QVERIFY(tooLarge.open(QIODevice::WriteOnly));
+        tooLarge.write((chain + "]}").toUtf8());
+        tooLarge.close();
+        Script refused({});
+        QVERIFY(!home->Fm->openCase(tooLarge.fileName()));
+        QCOMPARE(refused.seen.size(), 1);
+        QVERIFY2(refused.seen.front().startsWith("message: تعذر فتح الملف") &&
+                     refused.seen.front().contains("أعداد هذه المسألة أكبر مما يستطيع البرنامج حسابه بدقة"),
+                 qPrintable(refused.seen.front()));
+        QVERIFY(home->Fm->zawj->isChecked() && !home->Fm->deathLine->isVisible());
     }
 
     // Money that does not divide into the currency's unit is paid out as in a
