@@ -333,7 +333,11 @@ bool TFm::openCase(const QString& path) {
 
 // Successive deaths -----------------------------------------------------------
 
-void TFm::showReport(const ReportContents& report) {
+// The report names the positions it was divided under, a chain's as a
+// single death's.
+void TFm::showReport(ReportContents report) {
+    report.school = school_;
+    report.positions = positions_;
     Fraport->setReport(report);
     Fraport->showModal();
     if (const auto deceased = Fraport->takeDeceased()) startLaterDeath(*deceased);

@@ -59,8 +59,6 @@ void TFm::BitBtn1Click() {
     try {
         const qismator::Calculation calculation = qismator::calculate(heirs, amounts, consent, positions_);
         report = reportContents(calculation);
-        report.school = school_;
-        report.positions = positions_;
         // The schools side by side give their money where the report does.
         if (calculation.anyAmount()) {
             report.moneyToDivide = calculation.settlement().moneyToDivide();

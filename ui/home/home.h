@@ -202,7 +202,7 @@ private:
     void createDeathLine();
     void showDeathLine();
     void showCombinedReport();
-    void showReport(const ReportContents& report);
+    void showReport(ReportContents report);
     bool askSamePersons(const qismator::HeirSelection& heirs);
     void startLaterDeath(const std::pair<std::string, std::string>& deceased);
     std::vector<EnteredDeath> enteredDeaths();

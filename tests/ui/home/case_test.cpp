@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -345,6 +346,43 @@ private slots:
                      refused.seen.front().contains("أعداد هذه المسألة أكبر مما يستطيع البرنامج حسابه بدقة"),
                  qPrintable(refused.seen.front()));
         QVERIFY(home->Fm->zawj->isChecked() && !home->Fm->deathLine->isVisible());
+    }
+
+    // The printed page of a chain names the positions it was divided under,
+    // as a single death's does: a Maliki case saved as PDF from its report.
+    void theCombinedReportNamesItsSchool() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("maliki.qismat");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(R"({"estate": "600", "school": "maliki", "deaths": [{"heirs": ["zawj", "om", "am1"]},
+                     {"deceased": "1:zawj", "heirs": ["akh1=3"]}]})");
+        out.close();
+        QVERIFY(home->Fm->openCase(path));
+        const QString pdf = dir.filePath("maliki.pdf");
+        Script reporting({
+            {"samePersons", [](QWidget* same) { clickButton(same, QDialogButtonBox::Ok); }},
+            {"Fraport",
+             [](QWidget* report) {
+                 clickOn(report->findChild<QPushButton*>("pdfButton"));
+                 report->close();
+             }},
+            {"SDpdf",
+             [pdf](QWidget* dialog) {
+                 dialog->findChild<QLineEdit*>("fileNameEdit")->setText(pdf);
+                 static_cast<QDialog*>(dialog)->accept();
+             }},
+        });
+        clickOn(home->Fm->BitBtn1);
+        QCOMPARE(reporting.seen, (QStringList{"samePersons", "Fraport", "SDpdf"}));
+        QCOMPARE(reporting.reports.front(), kHusbandsBrothers);
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        // pdftotext gives the Arabic in its joined shapes; NFKC gives the letters back.
+        const QString printed =
+            QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(printed.contains(QStringLiteral("المالكي")), qPrintable(printed));
     }
 
     // Money that does not divide into the currency's unit is paid out as in a
