@@ -192,8 +192,14 @@ void TFm::setSelection(const qismator::HeirSelection& heirs) {
         button->setEnabled(true);
         if (!(heirs.*heir.flag)) toolkit::clear(button);
     }
+    // The paternal brothers beside the full ones and the grandfather are
+    // given in their own box, the full brother keeping the residuary's button.
+    const bool paternalBesideFull = heirs.akh1 && heirs.akh2;
     for (const auto& heir : qismator::kHeirKeys)
-        if (heirs.*heir.flag) toolkit::check(control(heir.key));
+        if (heirs.*heir.flag && !(paternalBesideFull && heir.flag == &qismator::HeirSelection::akh2))
+            toolkit::check(control(heir.key));
+    quiet.push_back(std::make_unique<QSignalBlocker>(akh2WithAkh1));
+    akh2WithAkh1->setChecked(paternalBesideFull);
     // A count shows while its heir is chosen, and a sibling kind's from its
     // first tick on.
     const std::pair<std::string_view, bool> entered[] = {{"nakh1", heirs.entered.akh1},
@@ -226,6 +232,8 @@ void TFm::setSelection(const qismator::HeirSelection& heirs) {
     if (heirs.om && qismator::alwaysExcludes(HeirKind::om, HeirKind::jada, positions_)) disable({jada});
     if (heirs.zawj) disable({zawja});
     if (heirs.zawja) disable({zawj});
+    quiet.clear();
+    offerPaternalBrothersBesideFull();
 }
 
 std::vector<TFm::EnteredDeath> TFm::enteredDeaths() {

@@ -293,6 +293,33 @@ private slots:
             reporting.solutions.front().contains(QStringLiteral("فترجع المسألة بالاختصار من 108 إلى 54")));
     }
 
+    // The full and the paternal brothers beside the sharing grandfather come
+    // back as they were entered, the paternal ones in their own box, and a
+    // later death's heirs do not inherit that box.
+    void paternalBrothersBesideTheFullComeBack() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("brothers.qismat");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(
+            R"({"estate": "1200", "school": "maliki", "deaths": [{"heirs": ["zawj", "jad", "akh1", "akh2"]},
+                     {"deceased": "1:zawj", "heirs": ["ibn"]}]})");
+        out.close();
+        QVERIFY(home->Fm->openCase(path));
+        QVERIFY(home->Fm->ibn->isChecked());
+        QVERIFY(!home->Fm->akh2WithAkh1->isChecked() && !home->Fm->akh2WithAkh1->isVisible());
+
+        clickOn(home->Fm->backButton);
+        QVERIFY(home->Fm->akh1->isChecked() && home->Fm->jad2->isChecked() && !home->Fm->akh2->isChecked());
+        QVERIFY(home->Fm->akh2WithAkh1->isChecked() && home->Fm->akh2WithAkh1->isVisible());
+        Script reporting({});
+        clickOn(home->Fm->BitBtn1);
+        QCOMPARE(reporting.reports.size(), 1);
+        QCOMPARE(reporting.reports.front().mid(1), (Table{{"الجد", "1", "6\\1", "200"},
+                                                          {"الأخ الشقيق", "1", "6\\2", "400"},
+                                                          {"الزوج", "1", "6\\3", "600"}}));
+    }
+
     // A file that holds no case, or a chain that cannot be, is told with
     // the place at fault, and the window stays as it was.
     void aFileThatHoldsNoCase() {
