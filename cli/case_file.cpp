@@ -5,7 +5,6 @@
 #include <optional>
 #include <set>
 
-#include "calculation.h"
 #include "solution.h"
 
 namespace qismator::cli {
@@ -256,7 +255,7 @@ SolvedCase solve(const CaseFile& file) {
     // Each death's problem is worked out once, for the chain and its steps,
     // under the positions of the whole case.
     for (const HeirSelection& heirs : out.heirs)
-        out.solutions.push_back(calculate(heirs, std::nullopt, false, file.positions).solution);
+        out.solutions.push_back(qismator::solve(heirs, file.positions));
     out.chain = startChain(solveProblem(out.solutions.front()));
     for (std::size_t d = 1; d < file.deaths.size(); ++d) {
         try {

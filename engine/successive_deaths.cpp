@@ -4,7 +4,7 @@
 #include <numeric>
 #include <set>
 
-#include "calculation.h"
+#include "solution.h"
 
 namespace qismator {
 
@@ -13,7 +13,7 @@ std::string ProblemHeir::name() const {
 }
 
 SolvedProblem solveProblem(const HeirSelection& heirs, const Positions& positions) {
-    return solveProblem(calculate(heirs, std::nullopt, false, positions).solution);
+    return solveProblem(solve(heirs, positions));
 }
 
 SolvedProblem solveProblem(const Solution& solution) {

@@ -24,7 +24,6 @@
 #include <memory>
 #include <variant>
 
-#include "calculation.h"
 #include "case_file.h"
 #include "checked_state.h"
 #include "combined_report.h"
@@ -381,8 +380,7 @@ bool TFm::askSamePersons(const qismator::HeirSelection& heirs) {
     const auto solved = qismator::cli::solveCase(before);
     if (!std::holds_alternative<qismator::cli::SolvedCase>(solved)) return true;  // told with the report
     const qismator::Chain& chain = std::get<qismator::cli::SolvedCase>(solved).chain;
-    const qismator::SolvedProblem problem =
-        qismator::solveProblem(qismator::calculate(heirs, std::nullopt, false, positions_).solution);
+    const qismator::SolvedProblem problem = qismator::solveProblem(heirs, positions_);
 
     QDialog dialog(this);
     dialog.setObjectName("samePersons");
