@@ -140,25 +140,20 @@ std::vector<std::string> returnLines(const Solution& s) {
     return out;
 }
 
-// The group's name after "سهام": its lines, each by its number of persons.
-std::string groupName(const Solution& s, const Correction& c) {
+// The lines of the given keys by name, each by its number of persons: a
+// group's name after "سهام".
+std::string namesOf(const Solution& s, const std::vector<std::string_view>& keys) {
     std::string out;
-    for (std::string_view key : c.keys) {
+    for (std::string_view key : keys) {
         if (!out.empty()) out += text::nameJoin;
         out += std::string(nameOf(*lineOf(s, key)));
     }
     return out;
 }
 
-// The lines of the given keys by name, ل before the first: "للأخت
-// الشقيقة والأخ لأب".
+// The same with ل before the first: "للأخت الشقيقة والأخ لأب".
 std::string forNames(const Solution& s, const std::vector<std::string_view>& keys) {
-    std::string out;
-    for (std::string_view key : keys) {
-        const std::string name(nameOf(*lineOf(s, key)));
-        out += out.empty() ? forName(name) : std::string(text::nameJoin) + name;
-    }
-    return out;
+    return keys.empty() ? std::string() : forName(namesOf(s, keys));
 }
 
 // A broken group's parts on its heads and how they stand, before what it
@@ -171,7 +166,7 @@ std::string brokenGroupStart(const Solution& s, const Correction& c) {
         allFemale = allFemale && female;
         if (!female) males += lineOf(s, key)->count;
     }
-    std::string out = fill(text::brokenGroup, {groupName(s, c), number(c.parts),
+    std::string out = fill(text::brokenGroup, {namesOf(s, c.keys), number(c.parts),
                                                headsWord(c.persons, allFemale), number(c.heads)});
     if (c.heads != c.persons) out += males == 1 ? text::maleCountsTwo : text::malesCountTwo;
     out += c.agreement > 1 ? fill(text::partsAgreeWithHeads, {agreementName(c.agreement)})
