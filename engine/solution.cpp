@@ -212,6 +212,13 @@ Parts compareTheKept(const std::vector<Correction>& groups, std::vector<Multipli
     return kept;
 }
 
+// The siblings who take beside the grandfather, of one kind or the other:
+// full (akh1, okht1) or paternal (akh2, okht2).
+bool fullSibling(HeirKind k) { return k == HeirKind::akh1 || k == HeirKind::okht1; }
+bool paternalSibling(HeirKind k) { return k == HeirKind::akh2 || k == HeirKind::okht2; }
+
+bool anySibling(HeirKind k) { return fullSibling(k) || paternalSibling(k); }
+
 // Where a position gave shares that are not the fixed shares and the rest of
 // the ordinary steps, each line's parts are the engine's own: the base of the
 // fixed shares, the increase where the grandfather's sixth raises it, and the
@@ -235,10 +242,9 @@ void partsFromTheEngine(const Facts& f, Solution& s) {
         // Every sibling ticked is counted, the paternal beside the full ones
         // too, though a full brother then takes their part.
         const auto counted = [&](const SolutionLine& line) {
-            const Ruling& ruling = f.rulings[kindOfKey(line.key)];
-            const bool sibling =
-                line.key == "akh1" || line.key == "okht1" || line.key == "akh2" || line.key == "okht2";
-            return ruling.takesTheRest || (ruling.ticked && sibling);
+            const HeirKind kind = kindOfKey(line.key);
+            const Ruling& ruling = f.rulings[kind];
+            return ruling.takesTheRest || (ruling.ticked && anySibling(kind));
         };
         for (const SolutionLine& line : s.heirs) females = females || (counted(line) && femaleKind(line.key));
         for (const SolutionLine& line : s.heirs)
@@ -257,11 +263,6 @@ void partsFromTheEngine(const Facts& f, Solution& s) {
         line.parts = checkedMul(line.perHead, line.count);
     }
 }
-
-// The siblings who take beside the grandfather, of one kind or the other:
-// full (akh1, okht1) or paternal (akh2, okht2).
-bool fullSibling(HeirKind k) { return k == HeirKind::akh1 || k == HeirKind::okht1; }
-bool paternalSibling(HeirKind k) { return k == HeirKind::akh2 || k == HeirKind::okht2; }
 
 // The lines of the given siblings beside him as one group, their part on
 // their heads, a male two where sisters are among them. Every sibling the
@@ -286,8 +287,6 @@ std::optional<Correction> siblingsGroup(const Solution& s, const Rulings& r, boo
     if (keys.empty() || parts <= 0) return std::nullopt;
     return brokenGroup(std::move(keys), parts, heads, persons);
 }
-
-bool anySibling(HeirKind k) { return fullSibling(k) || paternalSibling(k); }
 
 // The grandfather beside the siblings, in the steps of the chapter: the
 // base made to hold his portion, his portion and the siblings' taken out,
