@@ -341,11 +341,11 @@ std::string partsLine(const SolutionLine& line, Parts corrected, const std::opti
 // The line that takes the debts and the bequest out of the estate, in their
 // order, or empty when nothing came out first or no estate was given.
 std::string takenOutLine(TakenFirst taken, int decimals) {
-    if ((!taken.debts && !taken.bequest) || taken.estate <= 0) return {};
+    if ((!taken.debts() && !taken.bequest()) || taken.estate <= 0) return {};
     const auto amount = [&](std::int64_t units) { return amountText(Fraction(units), decimals); };
     std::string out = fill(text::estateTakenFrom, {amount(taken.estate)});
-    if (taken.debts) out += fill(text::debtsTakenOut, {amount(taken.debtsPaid)});
-    if (taken.bequest) {
+    if (taken.debts()) out += fill(text::debtsTakenOut, {amount(taken.debtsPaid)});
+    if (taken.bequest()) {
         switch (taken.bequestOutcome) {
             case BequestOutcome::thirdPaid:
                 out +=
@@ -358,16 +358,6 @@ std::string takenOutLine(TakenFirst taken, int decimals) {
         }
     }
     return out;
-}
-
-// The line that says what the heirs divide once the debts or the bequest
-// came out, or empty when nothing came out first.
-std::string dividedLine(const Fraction& net, TakenFirst taken, int decimals) {
-    const std::string amount = amountText(net, decimals);
-    if (taken.debts && taken.bequest) return fill(text::dividedAfterDebtsAndBequest, {amount});
-    if (taken.debts) return fill(text::dividedAfterDebts, {amount});
-    if (taken.bequest) return fill(text::dividedAfterBequest, {amount});
-    return {};
 }
 
 std::string_view namedCaseNote(NamedCase named) {
@@ -396,10 +386,16 @@ std::string_view namedCaseName(NamedCase named) {
     return {};
 }
 
+std::string dividedLine(const Fraction& net, TakenFirst taken, int decimals) {
+    const std::string amount = amountText(net, decimals);
+    if (taken.debts() && taken.bequest()) return fill(text::dividedAfterDebtsAndBequest, {amount});
+    if (taken.debts()) return fill(text::dividedAfterDebts, {amount});
+    if (taken.bequest()) return fill(text::dividedAfterBequest, {amount});
+    return {};
+}
+
 TakenFirst takenFirst(const Settlement& settlement) {
-    return {.debts = settlement.debts > 0,
-            .bequest = settlement.bequestPaid > 0,
-            .estate = settlement.estate,
+    return {.estate = settlement.estate,
             .debtsPaid = settlement.debts,
             .bequestAsked = settlement.bequestAsked,
             .bequestPaid = settlement.bequestPaid,

@@ -33,8 +33,6 @@ namespace qismator {
 
 // What came out of the estate before the heirs divided the rest.
 struct TakenFirst {
-    bool debts = false;    // the debts and funeral costs
-    bool bequest = false;  // a bequest to non-heirs
     // The amounts, in the currency's minor unit, for the line that takes
     // them out of the estate; with no estate that line is not said.
     std::int64_t estate = 0;
@@ -42,9 +40,17 @@ struct TakenFirst {
     std::int64_t bequestAsked = 0;
     std::int64_t bequestPaid = 0;
     BequestOutcome bequestOutcome = BequestOutcome::paidInFull;
+
+    bool debts() const { return debtsPaid > 0; }      // the debts and funeral costs
+    bool bequest() const { return bequestPaid > 0; }  // a bequest to non-heirs
 };
 
 TakenFirst takenFirst(const Settlement& settlement);
+
+// The line that says what the heirs divide once the debts or the bequest
+// came out, net in the currency's minor unit; empty when nothing came out
+// first.
+std::string dividedLine(const Fraction& net, TakenFirst taken, int decimals);
 
 // Each person's money is share × net ÷ base, rounded as the report rounds
 // it, where net is what the heirs divide. With nothing to divide (no estate,

@@ -32,17 +32,6 @@ std::string ordinal(std::size_t death) {
 
 bool female(const ChainPerson& person) { return femaleKind(person.key); }
 
-// The line that says what the heirs divide when the debts or a bequest came
-// out first, or empty.
-std::string dividedLine(const Settlement& s) {
-    const TakenFirst taken = takenFirst(s);
-    const std::string net = amountText(s.net, s.decimals);
-    if (taken.debts && taken.bequest) return fill(words::dividedAfterDebtsAndBequest, {net});
-    if (taken.debts) return fill(words::dividedAfterDebts, {net});
-    if (taken.bequest) return fill(words::dividedAfterBequest, {net});
-    return {};
-}
-
 std::vector<std::string> combinationLines(const Chain& chain, const DeathStep& step) {
     const ChainPerson& dead = chain.persons[step.deceased];
     const bool her = female(dead);
@@ -169,7 +158,8 @@ std::vector<std::string> chainSolutionLines(const Chain& chain, const std::vecto
     out.emplace_back();
     const std::optional<Fraction> divided = settlement.moneyToDivide();
     const std::optional<Fraction> net = divided && *divided > 0 ? divided : std::nullopt;
-    const std::string divides = divided ? dividedLine(settlement) : std::string();
+    const std::string divides =
+        divided ? dividedLine(settlement.net, takenFirst(settlement), settlement.decimals) : std::string();
     if (!divides.empty()) out.push_back(divides);
     out.emplace_back(text::finalHeading);
     for (const ChainPerson* person : chain.holders()) {
