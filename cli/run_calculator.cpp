@@ -27,8 +27,7 @@ std::string reportWithAmounts(const Calculation& calculation) {
     std::string text = reportText(calculation.rows, "\n");
     if (!calculation.anyAmount()) return text;
     text += "\n";
-    for (const AmountLine& line : settledLines(calculation)) text += line.text() + "\n";
-    for (const AmountLine& line : totalLines(calculation)) text += line.text() + "\n";
+    for (const AmountLine& line : amountLines(calculation.amounts)) text += line.text() + "\n";
     const std::vector<std::string> payments = paymentLines(calculation);
     if (!payments.empty()) text += "\n";
     for (const std::string& line : payments) text += line + "\n";
@@ -63,13 +62,6 @@ std::string comparisonText(const std::vector<ComparedHeir>& heirs, int decimals)
         text += "\n";
     }
     return text;
-}
-
-// What the heirs divide, for the money of the schools side by side: none
-// when no amount is given or the debts leave nothing, as for the rows.
-std::optional<Fraction> moneyToCompare(const Calculation& calculation) {
-    if (!calculation.anyAmount()) return std::nullopt;
-    return calculation.settlement().moneyToDivide();
 }
 
 }  // namespace
@@ -113,10 +105,11 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
             report["solution"] = jsonSolution(calculation.solution);
             report["positions"] = jsonPositions(request.school, request.positions);
             if (request.compare) {
-                const std::vector<ComparedHeir> compared = compareSchools(
-                    request.heirs, request.positions.spouseReturn, moneyToCompare(calculation));
+                const std::optional<std::int64_t> net = calculation.moneyToDivide();
+                const std::vector<ComparedHeir> compared =
+                    compareSchools(request.heirs, request.positions.spouseReturn, net);
                 report["compare"] = jsonComparison(compared);
-                if (moneyToCompare(calculation))
+                if (net)
                     report["compare_money"] =
                         jsonComparisonMoney(compared, calculation.settlement().decimals);
             }
@@ -129,7 +122,7 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
             }
             if (request.compare)
                 text += "\n" + comparisonText(compareSchools(request.heirs, request.positions.spouseReturn,
-                                                             moneyToCompare(calculation)),
+                                                             calculation.moneyToDivide()),
                                               calculation.settlement().decimals);
         }
         return print(out, err, text);

@@ -42,6 +42,12 @@ struct Calculation {
     const Settlement& settlement() const { return amounts.settlement; }
     // Whether any amount was given: then lines below the rows say where the estate goes.
     bool anyAmount() const { return given && !given->noAmount(); }
+    // What the heirs divide, in the currency's minor unit, for the money of
+    // the schools side by side: none when no amount is given or the debts
+    // leave nothing, as for the rows.
+    std::optional<std::int64_t> moneyToDivide() const {
+        return anyAmount() ? settlement().moneyToDivide() : std::nullopt;
+    }
 };
 
 // Rules on the selection under the positions, runs the phases once, works

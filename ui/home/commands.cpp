@@ -56,14 +56,13 @@ void TFm::BitBtn1Click() {
         consent = heirsConsentToTheExcess(*amounts);
     }
     ReportContents report;
+    // The schools side by side give their money where the report does.
+    std::optional<std::int64_t> net;
     try {
         const qismator::Calculation calculation = qismator::calculate(heirs, amounts, consent, positions_);
         report = reportContents(calculation);
-        // The schools side by side give their money where the report does.
-        if (calculation.anyAmount()) {
-            report.moneyToDivide = calculation.settlement().moneyToDivide();
-            report.decimals = calculation.settlement().decimals;
-        }
+        net = calculation.moneyToDivide();
+        report.decimals = calculation.settlement().decimals;
         report.living = livingOf(qismator::startChain(qismator::solveProblem(calculation.solution)));
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kNotCalculated);
@@ -72,7 +71,7 @@ void TFm::BitBtn1Click() {
     // The schools side by side; a school under which the numbers would not
     // fit leaves the comparison out, not the report.
     try {
-        report.comparison = qismator::compareSchools(heirs, positions_.spouseReturn);
+        report.comparison = qismator::compareSchools(heirs, positions_.spouseReturn, net);
     } catch (const qismator::TooLargeError&) {
         report.comparison.clear();
     }

@@ -39,11 +39,9 @@ struct ReportContents {
     // they started from.
     qismator::School school = qismator::School::notes;
     qismator::Positions positions = {};
-    // Each heir's fraction under every school, and the amount the money is
-    // reckoned from (none when no amount is divided) in the currency's minor
-    // unit, with its decimals.
+    // Each heir's fraction under every school, with its money when an amount
+    // is divided, and the currency's decimals that money is shown with.
     std::vector<qismator::ComparedHeir> comparison = {};
-    std::optional<std::int64_t> moneyToDivide = {};
     int decimals = 0;
     // For successive deaths, the combined table in the place of the rows,
     // and the text the table is saved as.

@@ -164,12 +164,9 @@ void TFraport::showComparison(const ReportContents& report) {
         for (std::size_t i = 0; i < heir.perPerson.size(); ++i) {
             const qismator::ShareFraction& f = heir.perPerson[i];
             QString text = f.numerator == 0 ? QStringLiteral("0") : QString::fromStdString(f.text());
-            if (report.moneyToDivide) {
-                const std::int64_t money =
-                    qismator::moneyOf(f.numerator, *report.moneyToDivide, f.denominator);
+            if (const std::optional<std::int64_t>& money = heir.money[i])
                 text += QStringLiteral("\n") +
-                        QString::fromStdString(qismator::moneyText(money, report.decimals));
-            }
+                        QString::fromStdString(qismator::moneyText(*money, report.decimals));
             cell(r, int(i) + 1, text, !(f == heir.perPerson[0]));
         }
     }

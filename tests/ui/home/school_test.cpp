@@ -144,6 +144,17 @@ private slots:
                                        {"الجدة", "1/6", "1/6", "1/6", "1/6", "1/6"},
                                        {"الأخ الشقيق", "0", "0", "5/12!", "5/12!", "5/12!"},
                                    }));
+        // With an estate each cell has its money below the fraction.
+        clickOn(home->Fm->rd1);
+        clickOn(home->Fm->Edit1);
+        QTest::keyClick(home->Fm->Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(home->Fm->Edit1, "1200");
+        QCOMPARE(pressReport().comparison,
+                 Table({
+                     {"الجد", "5/6\n1000", "5/6\n1000", "5/12\n500!", "5/12\n500!", "5/12\n500!"},
+                     {"الجدة", "1/6\n200", "1/6\n200", "1/6\n200", "1/6\n200", "1/6\n200"},
+                     {"الأخ الشقيق", "0\n0", "0\n0", "5/12\n500!", "5/12\n500!", "5/12\n500!"},
+                 }));
 
         TFm next(WindowMakers{});
         QCOMPARE(next.school(), qismator::School::maliki);
