@@ -25,11 +25,6 @@ std::string shortLabel(const ChainPerson& person) {
     return fill(text::numbered, {std::string(person.label), number(person.index)});
 }
 
-std::string ordinal(std::size_t death) {
-    return death >= 1 && death <= text::ordinals.size() ? std::string(text::ordinals[death - 1])
-                                                        : number(death);
-}
-
 bool female(const ChainPerson& person) { return femaleKind(person.key); }
 
 std::vector<std::string> combinationLines(const Chain& chain, const DeathStep& step) {
@@ -76,6 +71,11 @@ std::vector<std::string> combinationLines(const Chain& chain, const DeathStep& s
 }
 
 }  // namespace
+
+std::string deathOrdinal(std::size_t death) {
+    return death >= 1 && death <= text::ordinals.size() ? std::string(text::ordinals[death - 1])
+                                                        : number(death);
+}
 
 std::string personLabel(const Chain& chain, const ChainPerson& person) {
     if (person.death <= 1) return shortLabel(person);
@@ -148,7 +148,7 @@ std::vector<std::string> chainSolutionLines(const Chain& chain, const std::vecto
         out.push_back(d == 0 ? std::string(text::firstProblem)
                              : fill(female(chain.persons[step.deceased]) ? text::laterProblemFeminine
                                                                          : text::laterProblemMasculine,
-                                    {ordinal(d + 1), personLabel(chain, chain.persons[step.deceased])}));
+                                    {deathOrdinal(d + 1), personLabel(chain, chain.persons[step.deceased])}));
         for (std::string& line : solutionLines(solutions[d], std::nullopt)) out.push_back(std::move(line));
         if (d == 0) continue;
         out.emplace_back(text::combinationHeading);

@@ -63,6 +63,10 @@ ReportAmounts chainAmounts(const Chain& chain, const Settlement& settlement,
 // the single report's block (report_amounts.h); empty when it does.
 std::vector<std::string> chainPaymentLines(const ReportAmounts& amounts, const std::vector<ChainRow>& rows);
 
+// A death's problem by its place in the chain: "الأولى", "الثانية", ... to
+// the tenth, then its number.
+std::string deathOrdinal(std::size_t death);
+
 // The heading line, then a line per row, as the single report's text is made.
 std::string chainReportText(const std::vector<ChainRow>& rows, std::string_view lineEnd = "\r\n");
 

@@ -4,7 +4,6 @@
 
 #include "report_texts.h"
 #include "solution.h"
-#include "successive_deaths_texts.h"
 #include "text_template.h"
 
 using qismator::fill;
@@ -13,19 +12,15 @@ namespace {
 
 std::string number(qismator::Parts n) { return std::to_string(n); }
 
-std::string ordinal(std::size_t death) {
-    const auto& ordinals = qismator::successive_deaths_texts::ordinals;
-    return death >= 1 && death <= ordinals.size() ? std::string(ordinals[death - 1]) : number(death);
-}
-
 std::string deathHeading(const qismator::Chain& chain, std::size_t d) {
     const qismator::DeathStep& step = chain.steps[d];
     if (d == 0) return fill(report_texts::firstDeathColumn, {number(step.base)});
     const qismator::ChainPerson& dead = chain.persons[step.deceased];
-    return fill(qismator::femaleKind(dead.key) ? report_texts::laterDeathColumnFeminine
-                                               : report_texts::laterDeathColumn,
-                {ordinal(d + 1), qismator::personLabel(chain, dead), number(step.deceasedParts),
-                 number(step.base), number(step.heirsMultiplier), number(step.multiplier)});
+    return fill(
+        qismator::femaleKind(dead.key) ? report_texts::laterDeathColumnFeminine
+                                       : report_texts::laterDeathColumn,
+        {qismator::deathOrdinal(d + 1), qismator::personLabel(chain, dead), number(step.deceasedParts),
+         number(step.base), number(step.heirsMultiplier), number(step.multiplier)});
 }
 
 }  // namespace
