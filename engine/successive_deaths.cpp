@@ -42,11 +42,6 @@ Sex sexOf(std::string_view key) {
     return femaleKind(key) ? Sex::female : Sex::male;
 }
 
-bool sameSex(std::string_view a, std::string_view b) {
-    const Sex x = sexOf(a), y = sexOf(b);
-    return x == y || x == Sex::either || y == Sex::either;
-}
-
 std::size_t indexOf(const Chain& chain, std::string_view id) {
     for (std::size_t i = 0; i < chain.persons.size(); ++i)
         if (chain.persons[i].id == id) return i;
@@ -63,6 +58,11 @@ std::vector<StepShare> sharesOfHolders(const Chain& chain) {
 }
 
 }  // namespace
+
+bool sameSex(std::string_view a, std::string_view b) {
+    const Sex x = sexOf(a), y = sexOf(b);
+    return x == y || x == Sex::either || y == Sex::either;
+}
 
 Chain startChain(const SolvedProblem& first) {
     if (first.base < 1) BadCallError::raise("startChain: base", first.base, 1);

@@ -111,6 +111,10 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+// Whether heirs of these two kinds could be one person: not a man and a
+// woman; the maternal siblings' kind, men and women alike, could be either.
+bool sameSex(std::string_view a, std::string_view b);
+
 // The chain of one death.
 Chain startChain(const SolvedProblem& first);
 

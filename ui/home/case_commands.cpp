@@ -86,12 +86,6 @@ std::string kindOf(const std::string& id) {
     return key.substr(0, key.find('#'));
 }
 
-// A man cannot be a woman met before; the maternal siblings are either.
-bool couldBeTheSame(std::string_view heirKey, std::string_view personKey) {
-    if (heirKey == "akh3" || personKey == "akh3") return true;
-    return qismator::femaleKind(heirKey) == qismator::femaleKind(personKey);
-}
-
 QFileDialog* caseDialog(QWidget* parent, const char* name, const QString& title,
                         QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(parent);
@@ -398,7 +392,7 @@ bool TFm::askSamePersons(const qismator::HeirSelection& heirs) {
         choice->addItem(kNoneOfThem, QString());
         const QString& sameAs = qismator::femaleKind(heir.key) ? kSameAsWoman : kSameAs;
         for (const qismator::ChainPerson& person : chain.persons) {
-            if (person.dead || person.id == current_.deceased || !couldBeTheSame(heir.key, person.key))
+            if (person.dead || person.id == current_.deceased || !qismator::sameSex(heir.key, person.key))
                 continue;
             choice->addItem(sameAs.arg(fromUtf8(qismator::personLabel(chain, person))), fromUtf8(person.id));
         }
