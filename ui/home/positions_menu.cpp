@@ -17,6 +17,7 @@
 
 #include "home.h"
 #include "position_texts.h"
+#include "positions_followed.h"
 #include "settings.h"
 #include "utf8_text.h"
 
@@ -149,10 +150,7 @@ void TFm::showPositions() {
     (sharing ? sharedCaseShares : sharedCaseSeparate)->setChecked(true);
     spouseReturn->setChecked(positions_.spouseReturn);
 
-    const QString list = QStringList{fromUtf8(words::positionName(positions_.grandfather)),
-                                     fromUtf8(words::positionName(positions_.sharedCase)),
-                                     fromUtf8(words::spouseReturnName(positions_.spouseReturn))}
-                             .join(QStringLiteral("، "));
+    const QString list = positionsList(positions_);
     const bool custom = !(positions_ == qismator::positionsOf(school_));
     const QString named = custom ? fromUtf8(words::custom) + QStringLiteral(" (") + list + QStringLiteral(")")
                                  : fromUtf8(words::schoolName(school_));

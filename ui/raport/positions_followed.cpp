@@ -8,14 +8,19 @@
 
 using toolkit::fromUtf8;
 
+QString positionsList(const qismator::Positions& positions) {
+    namespace words = qismator::position_texts;
+    return QStringList{fromUtf8(words::positionName(positions.grandfather)),
+                       fromUtf8(words::positionName(positions.sharedCase)),
+                       fromUtf8(words::spouseReturnName(positions.spouseReturn))}
+        .join(QStringLiteral("، "));
+}
+
 QString positionsFollowed(qismator::School school, const qismator::Positions& positions) {
     namespace words = qismator::position_texts;
     if (school == qismator::School::notes && positions == qismator::Positions{})
         return fromUtf8(report_texts::positionsFollowed);
-    const QString list = QStringList{fromUtf8(words::positionName(positions.grandfather)),
-                                     fromUtf8(words::positionName(positions.sharedCase)),
-                                     fromUtf8(words::spouseReturnName(positions.spouseReturn))}
-                             .join(QStringLiteral("، "));
+    const QString list = positionsList(positions);
     const bool preset = positions == qismator::positionsOf(school);
     const QString whose =
         preset ? fromUtf8(report_texts::dividedBySchool).arg(fromUtf8(words::schoolName(school)))

@@ -11,3 +11,7 @@
 #include "positions.h"
 
 QString positionsFollowed(qismator::School school, const qismator::Positions& positions);
+
+// The three positions in a few words each, joined: "الجد يقاسم الإخوة، التشريك
+// في المسألة المشركة، لا رد على الزوجين".
+QString positionsList(const qismator::Positions& positions);
