@@ -1,6 +1,9 @@
 #include "notes_text.h"
 
+#include <initializer_list>
+
 #include "position_texts.h"
+#include "text_template.h"
 
 // Held in the program itself, so that showing the notes reads no file.
 const char* const kNotesText =
@@ -86,11 +89,10 @@ std::string notesText(qismator::School school, const qismator::Positions& positi
     std::string text = kNotesText;
     if (school == qismator::School::notes && positions == qismator::Positions{}) return text;
 
-    std::string chosen = kOwnChoice;
-    if (positions == qismator::positionsOf(school)) {
-        chosen = kSchoolChosen;
-        replaceLine(chosen, "%1", std::string(qismator::position_texts::schoolName(school)));
-    }
+    const std::string chosen =
+        positions == qismator::positionsOf(school)
+            ? qismator::fill(kSchoolChosen, {std::string(qismator::position_texts::schoolName(school))})
+            : std::string(kOwnChoice);
     text.insert(text.find(kBeforeThePositions), chosen + "\n");
     if (positions.grandfather == qismator::GrandfatherPosition::shares)
         replaceLine(text, kGrandfatherExcludes, kGrandfatherShares);
