@@ -33,6 +33,16 @@ nlohmann::ordered_json textOrNull(std::string_view text) {
     return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
 }
 
+// What is left beside a spouse against the return base, as the JSON names it.
+std::string_view leftAndBaseName(ReturnBases::LeftAndBase relation) {
+    switch (relation) {
+        case ReturnBases::LeftAndBase::divides: return "divides";
+        case ReturnBases::LeftAndBase::agree: return "tawafuq";
+        case ReturnBases::LeftAndBase::prime: break;
+    }
+    return "tabayun";
+}
+
 // How the return was worked: the spouse's problem beside it, the return's
 // own base, and how they met; null with no return to the holders of shares.
 nlohmann::ordered_json returnBases(const Solution& solution) {
@@ -51,8 +61,7 @@ nlohmann::ordered_json returnBases(const Solution& solution) {
     out["left"] = spouse ? nlohmann::ordered_json(r.left) : nullptr;
     // What is left against the return base: divides, agrees, or shares nothing.
     nlohmann::ordered_json relation = nullptr;
-    if (spouse && r.returnParts.size() > 1)
-        relation = r.left % r.returnBase == 0 ? "divides" : r.agreement > 1 ? "tawafuq" : "tabayun";
+    if (spouse && r.returnParts.size() > 1) relation = leftAndBaseName(r.leftAndBase());
     out["relation"] = std::move(relation);
     out["times"] = spouse ? nlohmann::ordered_json(r.times) : nullptr;
     return out;

@@ -99,6 +99,14 @@ struct ReturnBases {
     Parts times = 1;          // the spouse's problem is multiplied by this: the return base ÷ agreement
     std::vector<std::pair<std::string_view, Parts>>
         returnParts;  // each line returned to, its parts of the return base
+
+    // Beside a spouse, what is left against the return base: it divides by
+    // it, agrees with it by a fraction, or shares nothing with it.
+    enum class LeftAndBase { divides, agree, prime };
+    LeftAndBase leftAndBase() const {
+        if (left % returnBase == 0) return LeftAndBase::divides;
+        return agreement > 1 ? LeftAndBase::agree : LeftAndBase::prime;
+    }
 };
 // The grandfather beside the siblings, worked as the chapter of the
 // grandfather and the siblings works it: the base of the fixed shares, made

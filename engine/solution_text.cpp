@@ -124,15 +124,21 @@ std::vector<std::string> returnLines(const Solution& s) {
                                              number(r.spouseParts), number(r.left)}));
     out.push_back(fill(text::returnProblem, {number(r.returnBase), partsList(s, r.returnParts)}));
     const Parts base = r.spouseBase * r.times;
-    if (r.left % r.returnBase == 0)
-        out.push_back(fill(text::leftDivides, {number(r.left), number(r.returnBase), number(r.spouseBase)}));
-    else if (r.agreement > 1)
-        out.push_back(
-            fill(text::leftAgrees, {number(r.left), number(r.returnBase), agreementName(r.agreement),
-                                    number(r.times), number(r.spouseBase), number(base)}));
-    else
-        out.push_back(fill(text::leftPrime, {number(r.left), number(r.returnBase), number(r.returnBase),
-                                             number(r.spouseBase), number(base)}));
+    switch (r.leftAndBase()) {
+        case ReturnBases::LeftAndBase::divides:
+            out.push_back(
+                fill(text::leftDivides, {number(r.left), number(r.returnBase), number(r.spouseBase)}));
+            break;
+        case ReturnBases::LeftAndBase::agree:
+            out.push_back(
+                fill(text::leftAgrees, {number(r.left), number(r.returnBase), agreementName(r.agreement),
+                                        number(r.times), number(r.spouseBase), number(base)}));
+            break;
+        case ReturnBases::LeftAndBase::prime:
+            out.push_back(fill(text::leftPrime, {number(r.left), number(r.returnBase), number(r.returnBase),
+                                                 number(r.spouseBase), number(base)}));
+            break;
+    }
     std::string items = timesItem(spouse, r.spouseParts, r.times);
     for (const auto& [key, parts] : r.returnParts)
         items += std::string(text::itemsJoin) + timesItem(*lineOf(s, key), parts, r.left / r.agreement);
