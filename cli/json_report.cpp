@@ -14,10 +14,6 @@ nlohmann::ordered_json money(std::int64_t units, int decimals) {
     return moneyText(units, decimals);
 }
 
-nlohmann::ordered_json moneyOrNull(const std::optional<std::int64_t>& units, int decimals) {
-    return units ? money(*units, decimals) : nullptr;
-}
-
 // An amount of the lines below the rows: exact ("2000/3", "999.99"), and
 // rounded as the money is.
 nlohmann::ordered_json amount(const Fraction& units, int decimals) {
@@ -179,7 +175,7 @@ nlohmann::ordered_json jsonComparisonMoney(const std::vector<ComparedHeir>& heir
     for (std::size_t i = 0; i < kSchools.size(); ++i) {
         nlohmann::ordered_json school = nlohmann::ordered_json::object();
         for (const ComparedHeir& heir : heirs)
-            school[std::string(keyOf(heir.kind))] = moneyOrNull(heir.money[i], decimals);
+            school[std::string(keyOf(heir.kind))] = jsonMoney(heir.money[i], decimals);
         out[std::string(schoolKey(kSchools[i]))] = std::move(school);
     }
     return out;
@@ -204,7 +200,7 @@ nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& 
         rowList.push_back({{"label", row.label},
                            {"count", row.count},
                            {"parts", row.partsText()},
-                           {"money", moneyOrNull(row.money, d)},
+                           {"money", jsonMoney(row.money, d)},
                            {"paid", std::move(persons)}});
     }
 
@@ -220,6 +216,10 @@ nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& 
 }
 
 nlohmann::ordered_json jsonMoney(std::int64_t units, int decimals) { return money(units, decimals); }
+
+nlohmann::ordered_json jsonMoney(const std::optional<std::int64_t>& units, int decimals) {
+    return units ? money(*units, decimals) : nullptr;
+}
 
 nlohmann::ordered_json jsonAmounts(const ReportAmounts& amounts) {
     const Settlement& s = amounts.settlement;

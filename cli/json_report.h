@@ -28,6 +28,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "compare_schools.h"
@@ -52,6 +53,8 @@ nlohmann::ordered_json jsonComparison(const std::vector<ComparedHeir>& heirs);
 // Money of minor units as every money value of the JSON: a whole number
 // with 0 decimals, a text with exactly the currency's decimals otherwise.
 nlohmann::ordered_json jsonMoney(std::int64_t units, int decimals);
+// The same, or null for no money.
+nlohmann::ordered_json jsonMoney(const std::optional<std::int64_t>& units, int decimals);
 
 // The lines below the rows: {"estate": {"exact": "1000", "rounded": 1000}, ...}.
 nlohmann::ordered_json jsonAmounts(const ReportAmounts& amounts);

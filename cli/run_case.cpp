@@ -96,7 +96,7 @@ void addChainKeys(ordered_json& report, const Chain& chain, const std::vector<Ch
              {"label", row.label},
              {"parts", row.parts},
              {"fraction", Fraction(row.parts, chain.base).text()},
-             {"money", row.money ? jsonMoney(*row.money, d) : ordered_json(nullptr)},
+             {"money", jsonMoney(row.money, d)},
              {"paid", row.money && !paid.empty() ? jsonMoney(paid.front(), d) : ordered_json(nullptr)}});
     }
     report["persons"] = std::move(persons);
