@@ -160,21 +160,8 @@ void TFm::showDeathLine() {
 void TFm::setSelection(const qismator::HeirSelection& heirs) {
     f1->hide();
     f3->hide();
-    const auto control = [this](std::string_view key) -> QAbstractButton* {
-        QWidget* window = this;
-        if (key.starts_with("f1.")) window = f1.get();
-        if (key.starts_with("f3.")) window = f3.get();
-        if (window != this) key.remove_prefix(3);
-        return window->findChild<QAbstractButton*>(fromUtf8(key));
-    };
-    const auto spin = [this](std::string_view name) -> QSpinBox* {
-        QWidget* window = this;
-        if (name.starts_with("f3.")) {
-            window = f3.get();
-            name.remove_prefix(3);
-        }
-        return window->findChild<QSpinBox*>(fromUtf8(name));
-    };
+    const auto control = [this](std::string_view key) { return heirButton(*this, *f1, *f3, key); };
+    const auto spin = [this](std::string_view name) { return countBox(*this, *f1, *f3, name); };
     std::vector<std::unique_ptr<QSignalBlocker>> quiet;
     for (const auto& heir : qismator::kHeirKeys)
         quiet.push_back(std::make_unique<QSignalBlocker>(control(heir.key)));

@@ -57,3 +57,11 @@ qismator::HeirSelection takeSelection(const TFm& home, const Tf1& f1, const Tf3&
                          .akh3 = entered("nakh3")};
     return selection;
 }
+
+QAbstractButton* heirButton(const TFm& home, const Tf1& f1, const Tf3& f3, std::string_view key) {
+    return Windows{home, f1, f3}.control<QAbstractButton>(key);
+}
+
+QSpinBox* countBox(const TFm& home, const Tf1& f1, const Tf3& f3, std::string_view name) {
+    return Windows{home, f1, f3}.control<QSpinBox>(name);
+}

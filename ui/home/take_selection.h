@@ -2,8 +2,12 @@
 // and of the two generation dialogs as they stand.
 #pragma once
 
+#include <string_view>
+
 #include "heirs.h"
 
+class QAbstractButton;
+class QSpinBox;
 class TFm;
 class Tf1;
 class Tf3;
@@ -12,3 +16,9 @@ class Tf3;
 // shown or not and whether its heir is chosen or not, and which sibling kinds
 // the user entered; the dialogs are read whether they are open or not.
 qismator::HeirSelection takeSelection(const TFm& home, const Tf1& f1, const Tf3& f3);
+
+// The control of a selection key ("ibn", "f3.bintibn1") or a count's name
+// ("nibn", "f3.nbintibn1"): the main window's, or a dialog's for the names
+// with its own in front.
+QAbstractButton* heirButton(const TFm& home, const Tf1& f1, const Tf3& f3, std::string_view key);
+QSpinBox* countBox(const TFm& home, const Tf1& f1, const Tf3& f3, std::string_view name);
