@@ -216,6 +216,14 @@ void TFm::setSelection(const qismator::HeirSelection& heirs) {
     offerPaternalBrothersBesideFull();
 }
 
+qismator::cli::CaseFile TFm::caseOf(const std::vector<EnteredDeath>& deaths) const {
+    qismator::cli::CaseFile file;
+    file.positions = positions_;
+    for (const EnteredDeath& death : deaths)
+        file.deaths.push_back({qismator::cli::heirArguments(death.heirs), death.deceased, death.same});
+    return file;
+}
+
 std::vector<TFm::EnteredDeath> TFm::enteredDeaths() {
     std::vector<EnteredDeath> deaths = earlier_;
     deaths.push_back(current_);
@@ -234,7 +242,7 @@ void TFm::saveCaseClick() {
     QString path = saveDialog_->selectedFiles().first();
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".") + kCaseSuffix;
 
-    qismator::cli::CaseFile file;
+    qismator::cli::CaseFile file = caseOf(enteredDeaths());
     // The amounts as typed, those the questions answer "لا" to as none.
     if (rd1->isChecked()) {
         file.estate = Edit1->text().toStdString();
@@ -243,9 +251,6 @@ void TFm::saveCaseClick() {
     if (rd3->isChecked()) file.bequest = Edit2->text().toStdString();
     file.decimals = currencyDecimals();
     file.school = school_;
-    file.positions = positions_;
-    for (const EnteredDeath& death : enteredDeaths())
-        file.deaths.push_back({qismator::cli::heirArguments(death.heirs), death.deceased, death.same});
     const std::string text = qismator::cli::caseFileText(file);
     QString reason;
     if (!toolkit::writeWholeFile(path, QByteArray(text.data(), qsizetype(text.size())), &reason))
@@ -352,13 +357,7 @@ void TFm::backClick() {
 // met before: the living of the same sex, or none. The answers given before
 // are offered again. Cancelling asks for no report.
 bool TFm::askSamePersons(const qismator::HeirSelection& heirs) {
-    std::vector<EnteredDeath> deaths = enteredDeaths();
-    qismator::cli::CaseFile before;
-    before.positions = positions_;
-    for (std::size_t d = 0; d + 1 < deaths.size(); ++d)
-        before.deaths.push_back(
-            {qismator::cli::heirArguments(deaths[d].heirs), deaths[d].deceased, deaths[d].same});
-    const auto solved = qismator::cli::solveCase(before);
+    const auto solved = qismator::cli::solveCase(caseOf(earlier_));
     if (!std::holds_alternative<qismator::cli::SolvedCase>(solved)) return true;  // told with the report
     const qismator::Chain& chain = std::get<qismator::cli::SolvedCase>(solved).chain;
     const qismator::SolvedProblem problem = qismator::solveProblem(heirs, positions_);
@@ -419,11 +418,7 @@ void TFm::showCombinedReport() {
     ReportContents report;
     try {
         if (!askSamePersons(heirs)) return;
-        qismator::cli::CaseFile file;
-        file.positions = positions_;
-        for (const EnteredDeath& death : enteredDeaths())
-            file.deaths.push_back({qismator::cli::heirArguments(death.heirs), death.deceased, death.same});
-        const auto solved = qismator::cli::solveCase(file);
+        const auto solved = qismator::cli::solveCase(caseOf(enteredDeaths()));
         if (const auto* refused = std::get_if<qismator::cli::ArgumentError>(&solved)) {
             toolkit::showMessage(this, kChainRefused.arg(toolkit::leftToRight(fromUtf8(refused->message))));
             return;

@@ -47,6 +47,9 @@ class TFraport;
 class Tf1;
 struct ReportContents;
 class Tf3;
+namespace qismator::cli {
+struct CaseFile;
+}
 
 // The other windows the main window opens, each given as the function that
 // builds it, hidden. The main window builds each one the first time it needs
@@ -206,6 +209,9 @@ private:
     bool askSamePersons(const qismator::HeirSelection& heirs);
     void startLaterDeath(const std::pair<std::string, std::string>& deceased);
     std::vector<EnteredDeath> enteredDeaths();
+    // The case of these deaths under the window's positions, as a case file
+    // holds it, with no amounts.
+    qismator::cli::CaseFile caseOf(const std::vector<EnteredDeath>& deaths) const;
     // Every heir control, count and generation as the selection has them,
     // and the exclusions that follow from them; the handlers do not run.
     void setSelection(const qismator::HeirSelection& heirs);
