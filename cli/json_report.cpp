@@ -159,26 +159,31 @@ nlohmann::ordered_json jsonPositions(School school, const Positions& positions) 
             {"spouse_return", positions.spouseReturn}};
 }
 
-nlohmann::ordered_json jsonComparison(const std::vector<ComparedHeir>& heirs) {
+namespace {
+
+// The schools side by side, each school's heirs by key with the cell given.
+template <typename Cell>
+nlohmann::ordered_json bySchoolAndHeir(const std::vector<ComparedHeir>& heirs, Cell cell) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < kSchools.size(); ++i) {
         nlohmann::ordered_json school = nlohmann::ordered_json::object();
-        for (const ComparedHeir& heir : heirs)
-            school[std::string(keyOf(heir.kind))] = heir.perPerson[i].text();
+        for (const ComparedHeir& heir : heirs) school[std::string(keyOf(heir.kind))] = cell(heir, i);
         out[std::string(schoolKey(kSchools[i]))] = std::move(school);
     }
     return out;
 }
 
+}  // namespace
+
+nlohmann::ordered_json jsonComparison(const std::vector<ComparedHeir>& heirs) {
+    return bySchoolAndHeir(heirs,
+                           [](const ComparedHeir& heir, std::size_t i) { return heir.perPerson[i].text(); });
+}
+
 nlohmann::ordered_json jsonComparisonMoney(const std::vector<ComparedHeir>& heirs, int decimals) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (std::size_t i = 0; i < kSchools.size(); ++i) {
-        nlohmann::ordered_json school = nlohmann::ordered_json::object();
-        for (const ComparedHeir& heir : heirs)
-            school[std::string(keyOf(heir.kind))] = jsonMoney(heir.money[i], decimals);
-        out[std::string(schoolKey(kSchools[i]))] = std::move(school);
-    }
-    return out;
+    return bySchoolAndHeir(heirs, [decimals](const ComparedHeir& heir, std::size_t i) {
+        return jsonMoney(heir.money[i], decimals);
+    });
 }
 
 nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& amounts,
