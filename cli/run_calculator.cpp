@@ -20,18 +20,11 @@ namespace {
 
 constexpr std::string_view kProgram = "qismator-calc: ";
 
-// The report text, then, when any amount was given, a blank line and the
-// lines that say where the estate goes; then, where the money column does
-// not pay out exactly, another blank line and what is paid.
+// The report text, then, when any amount was given, the amounts below it.
 std::string reportWithAmounts(const Calculation& calculation) {
     std::string text = reportText(calculation.rows, "\n");
     if (!calculation.anyAmount()) return text;
-    text += "\n";
-    for (const AmountLine& line : amountLines(calculation.amounts)) text += line.text() + "\n";
-    const std::vector<std::string> payments = paymentLines(calculation);
-    if (!payments.empty()) text += "\n";
-    for (const std::string& line : payments) text += line + "\n";
-    return text;
+    return text + amountsText(calculation.amounts, paymentLines(calculation));
 }
 
 // One heir's cell under one school: his fraction of the estate per person
@@ -65,6 +58,14 @@ std::string comparisonText(const std::vector<ComparedHeir>& heirs, int decimals)
 }
 
 }  // namespace
+
+std::string amountsText(const ReportAmounts& amounts, const std::vector<std::string>& payments) {
+    std::string text = "\n";
+    for (const AmountLine& line : amountLines(amounts)) text += line.text() + "\n";
+    if (!payments.empty()) text += "\n";
+    for (const std::string& line : payments) text += line + "\n";
+    return text;
+}
 
 int print(std::ostream& out, std::ostream& err, const std::string& text) {
     errno = 0;

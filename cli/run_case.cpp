@@ -164,13 +164,7 @@ int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) 
         text = report.dump(2) + "\n";
     } else {
         text = chainReportText(rows, "\n");
-        if (!given.noAmount()) {
-            text += "\n";
-            for (const AmountLine& line : amountLines(amounts)) text += line.text() + "\n";
-            const std::vector<std::string> payments = chainPaymentLines(amounts, rows);
-            if (!payments.empty()) text += "\n";
-            for (const std::string& line : payments) text += line + "\n";
-        }
+        if (!given.noAmount()) text += amountsText(amounts, chainPaymentLines(amounts, rows));
         if (request.explain) {
             text += "\n";
             for (const std::string& line : chainSolutionLines(chain, solutions, settlement))
