@@ -191,6 +191,12 @@ void TFraport::setReport(const ReportContents& report) {
     deceased_.reset();
     deathButton->setEnabled(!report.living.empty());
     gr->clearContents();
+    // Each cell read-only, as the report is.
+    const auto put = [this](int row, int column, const std::string& text) {
+        auto* item = new QTableWidgetItem(fromUtf8(text));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        gr->setItem(row, column, item);
+    };
     if (report.combined) {
         const ReportTable& table = *report.combined;
         gr->setColumnCount(int(table.headings.size()));
@@ -199,11 +205,7 @@ void TFraport::setReport(const ReportContents& report) {
         gr->setHorizontalHeaderLabels(headings);
         gr->setRowCount(int(table.rows.size()));
         for (int r = 0; r < int(table.rows.size()); ++r)
-            for (int c = 0; c < int(table.rows[r].size()); ++c) {
-                auto* item = new QTableWidgetItem(fromUtf8(table.rows[r][c]));
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                gr->setItem(r, c, item);
-            }
+            for (int c = 0; c < int(table.rows[r].size()); ++c) put(r, c, table.rows[r][c]);
         for (int c = 0; c < gr->columnCount(); ++c) gr->setColumnHidden(c, false);
         gr->setColumnHidden(gr->columnCount() - 1, !table.moneyColumn);
     } else {
@@ -213,11 +215,7 @@ void TFraport::setReport(const ReportContents& report) {
         gr->setRowCount(int(rows.size()));
         for (int r = 0; r < int(rows.size()); ++r) {
             const auto cells = rows[r].cells();
-            for (int c = 0; c < 4; ++c) {
-                auto* item = new QTableWidgetItem(fromUtf8(cells[c]));
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                gr->setItem(r, c, item);
-            }
+            for (int c = 0; c < 4; ++c) put(r, c, cells[c]);
         }
         // Rows without money, where no amount is divided or the debts take it
         // all, show no money column.
