@@ -339,7 +339,8 @@ void TFm::showReport(ReportContents report) {
 // The heirs entered so far stay with their death; the window is cleared for
 // the heirs of the one who died.
 void TFm::startLaterDeath(const std::pair<std::string, std::string>& deceased) {
-    earlier_.push_back(enteredDeaths().back());
+    current_.heirs = takeSelection(*this, *f1, *f3);
+    earlier_.push_back(std::move(current_));
     current_ = EnteredDeath{{}, deceased.first, deceased.second, {}};
     setSelection(qismator::HeirSelection{});
     showDeathLine();
