@@ -95,6 +95,15 @@ private:
     QList<QPointer<QWidget>> handled_;
 };
 
+// Writes a case file into the folder and gives its path, or an empty path
+// when it could not be written.
+QString writeCase(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+    const QString path = dir.filePath(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text) != text.size()) return {};
+    return path;
+}
+
 void clickButton(QWidget* window, QDialogButtonBox::StandardButton which) {
     clickOn(window->findChild<QDialogButtonBox*>()->button(which));
 }
@@ -264,12 +273,9 @@ private slots:
     // opened in a window that had the program's own positions and whole units.
     void aCaseOpensWithItsPositionsAndCurrency() {
         QTemporaryDir dir;
-        const QString path = dir.filePath("mukhtasara.qismat");
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(R"({"estate": "100", "decimals": 2, "grandfather": "shares",
+        const QString path =
+            writeCase(dir, "mukhtasara.qismat", R"({"estate": "100", "decimals": 2, "grandfather": "shares",
                      "deaths": [{"heirs": ["om", "jad", "okht1", "akh2", "okht2"]}]})");
-        out.close();
         QCOMPARE(home->Fm->ComboBox1->currentData().toInt(), 0);
 
         QVERIFY(home->Fm->openCase(path));
@@ -298,13 +304,10 @@ private slots:
     // later death's heirs do not inherit that box.
     void paternalBrothersBesideTheFullComeBack() {
         QTemporaryDir dir;
-        const QString path = dir.filePath("brothers.qismat");
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(
+        const QString path = writeCase(
+            dir, "brothers.qismat",
             R"({"estate": "1200", "school": "maliki", "deaths": [{"heirs": ["zawj", "jad", "akh1", "akh2"]},
                      {"deceased": "1:zawj", "heirs": ["ibn"]}]})");
-        out.close();
         QVERIFY(home->Fm->openCase(path));
         QVERIFY(home->Fm->ibn->isChecked());
         QVERIFY(!home->Fm->akh2WithAkh1->isChecked() && !home->Fm->akh2WithAkh1->isVisible());
@@ -335,11 +338,8 @@ private slots:
         };
         clickOn(home->Fm->zawj);
         for (const auto& file : files) {
-            const QString path = dir.filePath("bad.qismat");
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(file.text);
-            out.close();
+            const QString path = writeCase(dir, "bad.qismat", file.text);
+            QVERIFY(!path.isEmpty());
             Script opening({});
             QVERIFY(!home->Fm->openCase(path));
             QCOMPARE(opening.seen.size(), 1);
@@ -362,12 +362,10 @@ private slots:
         QString chain = "{\"deaths\": [{" + family + "}";
         for (int d = 1; d < 11; ++d)
             chain += QStringLiteral(R"(, {"deceased": "%1:am1#1", %2})").arg(d).arg(family);
-        QFile tooLarge(dir.filePath("chain.qismat"));
-        QVERIFY(tooLarge.open(QIODevice::WriteOnly));
-        tooLarge.write((chain + "]}").toUtf8());
-        tooLarge.close();
+        const QString tooLarge = writeCase(dir, "chain.qismat", (chain + "]}").toUtf8());
+        QVERIFY(!tooLarge.isEmpty());
         Script refused({});
-        QVERIFY(!home->Fm->openCase(tooLarge.fileName()));
+        QVERIFY(!home->Fm->openCase(tooLarge));
         QCOMPARE(refused.seen.size(), 1);
         QVERIFY2(refused.seen.front().startsWith("message: تعذر فتح الملف") &&
                      refused.seen.front().contains("أعداد هذه المسألة أكبر مما يستطيع البرنامج حسابه بدقة"),
@@ -379,13 +377,10 @@ private slots:
     // as a single death's does: a Maliki case saved as PDF from its report.
     void theCombinedReportNamesItsSchool() {
         QTemporaryDir dir;
-        const QString path = dir.filePath("maliki.qismat");
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(R"({"estate": "600", "school": "maliki", "deaths": [{"heirs": ["zawj", "om", "am1"]},
-                     {"deceased": "1:zawj", "heirs": ["akh1=3"]}]})");
-        out.close();
-        QVERIFY(home->Fm->openCase(path));
+        QVERIFY(home->Fm->openCase(
+            writeCase(dir, "maliki.qismat",
+                      R"({"estate": "600", "school": "maliki", "deaths": [{"heirs": ["zawj", "om", "am1"]},
+                     {"deceased": "1:zawj", "heirs": ["akh1=3"]}]})")));
         const QString pdf = dir.filePath("maliki.pdf");
         Script reporting({
             {"samePersons", [](QWidget* same) { clickButton(same, QDialogButtonBox::Ok); }},
