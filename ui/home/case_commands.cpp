@@ -286,7 +286,7 @@ bool TFm::openCase(const QString& path) {
                           : std::variant<qismator::cli::SolvedCase, qismator::cli::ArgumentError>(
                                 std::get<qismator::cli::ArgumentError>(read));
     } catch (const qismator::TooLargeError&) {
-        toolkit::showError(this, kCannotRead.arg(shownPath, kNumbersTooLarge));
+        toolkit::showError(this, kCannotRead.arg(shownPath, kTooLargeToCalculate));
         return false;
     }
     if (const auto* refused = std::get_if<qismator::cli::ArgumentError>(&solved)) {

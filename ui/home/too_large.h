@@ -4,6 +4,6 @@
 
 #include <QString>
 
-inline const QString kNumbersTooLarge =
+inline const QString kTooLargeToCalculate =
     QStringLiteral("أعداد هذه المسألة أكبر مما يستطيع البرنامج حسابه بدقة");
-inline const QString kNotCalculated = kNumbersTooLarge + QStringLiteral("، فلم تحسب");
+inline const QString kNotCalculated = kTooLargeToCalculate + QStringLiteral("، فلم تحسب");
