@@ -186,17 +186,15 @@ private:
             setCount(arg, info->countName, info->count, arg.substr(equals + 1));
         }
 
+        // Any number of male residuaries may be given: the engine calls the
+        // nearest to the rest and names the others as excluded by him.
+        // null1 says that none of them is alive, which a residuary given belies.
         if (info->column == HeirColumn::residuary) {
-            // The grandfather and the full or paternal brothers, or both, may
-            // be given together; whether he shares with them is known once
-            // every option is read.
-            if (residuary_ && besideTheGrandfather(residuary_->key) && besideTheGrandfather(key)) {
-                if (!brotherBesideGrandfather_) brotherBesideGrandfather_ = std::string(arg);
-            } else if (residuary_)
-                refuse(quoted(arg) + ": only one male residuary may be given, and " +
-                       quoted(residuary_->key) + " is given already");
-            else
-                residuary_ = info;
+            const bool none = info->flag == &HeirSelection::null1;
+            if (none ? anyResiduary_.has_value() : noResiduary_.has_value())
+                refuse(quoted(arg) + ": " + quoted(none ? *anyResiduary_ : *noResiduary_) +
+                       " is given already, and null1 says that no male residuary is alive");
+            (none ? noResiduary_ : anyResiduary_) = std::string(arg);
         }
         if (info->flag == &HeirSelection::f1_ibnibn || info->flag == &HeirSelection::f1_ibnibn2) {
             if (generation_)
@@ -241,26 +239,10 @@ private:
         given.spouseReturn = optionsGiven_.contains("--spouse-return");
     }
 
-    static bool besideTheGrandfather(std::string_view key) {
-        return key == "jad" || key == "akh1" || key == "akh2";
-    }
-
-    // One male residuary is on, null1 when none is named, or the grandfather
-    // with the brothers he shares with; one generation of the son's sons is
-    // on, the sons' sons unless the other is named.
+    // Null1 is on when no male residuary is named; one generation of the
+    // son's sons is on, the sons' sons unless the other is named.
     void settleExactlyOneRules() {
-        // Full and paternal brothers without the grandfather are two male
-        // residuaries; the full ones exclude the others. The grandfather is
-        // either key, as the holder of a sixth is the same man.
-        const bool grandfatherGiven = keysGiven_.contains("jad") || keysGiven_.contains("jad2");
-        if (brotherBesideGrandfather_ && !grandfatherGiven)
-            refuse(quoted(*brotherBesideGrandfather_) + ": only one male residuary may be given, and " +
-                   quoted(residuary_->key) + " is given already");
-        if (brotherBesideGrandfather_ && request_.positions.grandfather != GrandfatherPosition::shares)
-            refuse(quoted(*brotherBesideGrandfather_) + ": only one male residuary may be given, and " +
-                   quoted(residuary_->key) +
-                   " is given already (the grandfather and the brothers together need --grandfather shares)");
-        if (residuary_ && residuary_->flag != &HeirSelection::null1) request_.heirs.null1 = false;
+        if (anyResiduary_) request_.heirs.null1 = false;
         if (generation_ && generation_->flag == &HeirSelection::f1_ibnibn2) request_.heirs.f1_ibnibn = false;
     }
 
@@ -314,8 +296,7 @@ private:
     std::string_view bequestText_ = "0";
     int decimals_ = 0;
     std::set<std::string_view> optionsGiven_, keysGiven_, countsGiven_;
-    const HeirKeyInfo* residuary_ = nullptr;
-    std::optional<std::string> brotherBesideGrandfather_;  // the second of the two, as given
+    std::optional<std::string> anyResiduary_, noResiduary_;  // the first of each, as given
     const HeirKeyInfo* generation_ = nullptr;
 };
 

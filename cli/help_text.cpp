@@ -80,8 +80,9 @@ divide the rest.
                   father is ab, and the grandfather jad, whatever his share
   --help          prints this help
 
-At most one male residuary may be given; with none, null1 is on. The son's
-sons are f1.ibnibn unless f1.ibnibn2 is given. Every count is 1 unless set.
+Give the whole family: any number of male residuaries, in any order. The
+nearest takes the rest and excludes the others (--explain names who excludes
+whom); with none, null1 is on. The son's sons are f1.ibnibn unless f1.ibnibn2 is given. Every count is 1 unless set.
 The father is ab as residuary and ab2 as holder of a sixth, the grandfather
 likewise jad and jad2; either key brings him in with everything the law
 gives him. The son's daughters' generations f3.bintibn1 and f3.bintibn2 turn
@@ -112,7 +113,7 @@ void listColumn(std::string& text, std::string_view heading, HeirColumn column) 
 std::string helpText() {
     std::string text(kUsage);
     text += "\nKEY             count NAME      caption\n";
-    listColumn(text, "Male residuaries (one at most):", HeirColumn::residuary);
+    listColumn(text, "Male residuaries:", HeirColumn::residuary);
     listColumn(text, "Holders of fixed shares (any number):", HeirColumn::fixedShare);
     listColumn(text, "Generation of the son's sons (one of the two):", HeirColumn::dialogF1);
     listColumn(text, "Generations of the son's daughters (either, both or neither):", HeirColumn::dialogF3);

@@ -41,6 +41,24 @@ void settleFatherAndGrandfather(HeirSelection& h) {
     }
 }
 
+// The male residuaries in the order the law calls them to the rest: by
+// class (descendants, father, grandfather, brothers, their sons, uncles,
+// their sons), then by degree, then by strength (full before paternal).
+constexpr bool HeirSelection::*kResiduariesNearestFirst[] = {
+    &HeirSelection::ibn,  &HeirSelection::ibnibn, &HeirSelection::ab,      &HeirSelection::jad,
+    &HeirSelection::akh1, &HeirSelection::akh2,   &HeirSelection::ibnakh1, &HeirSelection::ibnakh2,
+    &HeirSelection::am1,  &HeirSelection::ibnam1, &HeirSelection::am2,     &HeirSelection::ibnam2};
+
+// A family may hold several male residuaries; the nearest takes the rest
+// and excludes the others, whom the ruling names as excluded by him.
+void settleNearestResiduary(HeirSelection& h) {
+    for (bool HeirSelection::*residuary : kResiduariesNearestFirst)
+        if (h.*residuary) {
+            chooseResiduary(h, residuary);
+            return;
+        }
+}
+
 // Sisters who are residuaries beside a female descendant take the place of
 // the brother of their kind, so the remoter male residuaries inherit nothing.
 void settleSistersBesideDaughters(HeirSelection& h) {
@@ -58,6 +76,7 @@ HeirSelection lawfulSelection(HeirSelection h) {
     markTickedSiblingsEntered(h);
     if (!h.bintibn) h.f3_bintibn1 = h.f3_bintibn2 = false;
     settleFatherAndGrandfather(h);
+    settleNearestResiduary(h);
     settleSistersBesideDaughters(h);
     return h;
 }

@@ -4,6 +4,10 @@
 // rules of the three phases would read wrongly. This reading settles them
 // first, so that the phases see the family the law sees:
 //
+//   of several male residuaries given together, the nearest (by class,
+//   then degree, then strength) takes the rest and the others are cleared:
+//   the ruling names them as excluded by whoever is nearer (rulings.h);
+//
 //   the father, ticked in either box (as residuary "ab" or as holder of a
 //   sixth "ab2"), is one person who inherits both ways: his sixth beside a
 //   descendant, and the rest whenever no son or son's son is there; he

@@ -247,6 +247,7 @@ Exclusion exclusionOf(HeirKind k, const Rulings& r) {
     if (r.grandfatherShares && (k == akh2 || k == okht2) && r[akh1].ticked)
         return by(akh1, R::countedAgainstTheGrandfather);
     if (k == jad && present(ab, h)) return by(ab);
+    if (k == ibnibn && h.ibn) return by(ibn);
     if (k == jada && h.om) return by(om);
     if (k == bintibn1) {
         if (h.ibn) return by(ibn);
@@ -278,6 +279,10 @@ Exclusion exclusionOf(HeirKind k, const Rulings& r) {
         if (auto e = bySisterBesideDaughters(okht1)) return *e;
         if (h.akh2) return by(akh2);
         if (auto e = bySisterBesideDaughters(okht2)) return *e;
+        // The nearest of the remote residuaries given before him in the
+        // order of their classes, degrees and strength.
+        for (HeirKind x : {ibnakh1, ibnakh2, am1, ibnam1, am2})
+            if (x < k && r[x].ticked) return by(x);
     }
     return {};
 }

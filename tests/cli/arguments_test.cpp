@@ -179,7 +179,6 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"zawj", "bintibn"}, {"\"bintibn\"", "f3.bintibn1", "f3.bintibn2"}},
         {{"bintibn", "--count", "f3.nbintibn1=2"}, {"\"bintibn\"", "f3.bintibn1", "f3.bintibn2"}},
         {{"f1.ibnibn2=2"}, {"\"f1.ibnibn2=2\"", "no count"}},
-        {{"ibn", "akh1"}, {"\"akh1\"", "\"ibn\"", "one male residuary"}},
         {{"null1", "ibn=2"}, {"\"ibn=2\"", "\"null1\""}},
         {{"f1.ibnibn", "f1.ibnibn2"}, {"\"f1.ibnibn2\"", "\"f1.ibnibn\""}},
         {{"ibn", "ibn"}, {"\"ibn\"", "twice"}},
@@ -226,11 +225,6 @@ TEST(Arguments, RefusedWithOneLineNamingTheArgument) {
         {{"--spouse-return", "1"}, {"--spouse-return \"1\"", "no or yes"}},
         {{"--school", "maliki", "--school", "hanafi"}, {"--school", "twice"}},
         {{"--compare=all"}, {"\"--compare=all\"", "no value"}},
-        {{"jad", "akh1=2"}, {"\"akh1=2\"", "\"jad\"", "--grandfather shares"}},
-        {{"jad", "akh1", "--school", "hanafi"}, {"\"akh1\"", "--grandfather shares"}},
-        {{"akh1", "akh2", "--grandfather", "shares"}, {"\"akh2\"", "one male residuary", "\"akh1\""}},
-        {{"jad", "akh1", "akh2"}, {"\"akh1\"", "--grandfather shares"}},
-        {{"jad", "ibnakh1", "--grandfather", "shares"}, {"\"ibnakh1\"", "one male residuary"}},
     };
     // clang-format on
     for (const Case& c : cases) {

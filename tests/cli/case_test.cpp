@@ -288,7 +288,7 @@ TEST_F(Case, TheFatherBesideASonIsReadByHisShare) {
                               "*  |  الأب (من ورثة الزوجة)  |  240\\5  |  100\n"),
               std::string::npos)
         << sample.out;
-    EXPECT_EQ(run({"ab", "ibn=2", "bint"}).status, 2);
+    EXPECT_EQ(run({"ab", "ibn=2", "bint"}).out, run({"ab2", "ibn=2", "bint"}).out);
 
     // One death in a file against the command line's own keys.
     const struct {
@@ -330,11 +330,11 @@ TEST_F(Case, BothKindsOfBrothersBesideTheSharingGrandfather) {
         EXPECT_EQ(r.status, 0) << file << r.err;
         EXPECT_EQ(r.out, plain) << file;
     }
-    // Where he excludes them, the brothers are still two residuaries.
+    // Where he excludes them, the brothers are entered and excluded by him.
     const Outcome excluding =
         runCase(R"({"estate": "1200", "deaths": [{"heirs": ["zawj", "jad2", "akh1", "akh2"]}]})");
-    EXPECT_EQ(excluding.status, 2);
-    EXPECT_NE(excluding.err.find("need --grandfather shares"), std::string::npos) << excluding.err;
+    EXPECT_EQ(excluding.status, 0) << excluding.err;
+    EXPECT_EQ(excluding.out, run({"zawj", "jad", "--estate", "1200"}).out);
 }
 
 // Each person is paid his exact money rounded down, and the units left go

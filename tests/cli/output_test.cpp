@@ -488,3 +488,34 @@ TEST(Output, JsonSchoolsSideBySide) {
     EXPECT_FALSE(json({}).contains("compare_money"));
     EXPECT_FALSE(json({"--estate", "100", "--debts", "200"}).contains("compare_money"));
 }
+
+// A whole family in any order gives one answer, and the JSON names each
+// relative who takes nothing with the one who excludes him.
+TEST(Output, AFamilyInAnyOrder) {
+    const std::vector<std::vector<std::string_view>> orders = {
+        {"zawja", "om", "ibn=4", "bint", "akh1", "okht1=6", "ibnakh1=3", "am1", "ibnam1=3"},
+        {"ibnam1=3", "am1", "ibnakh1=3", "okht1=6", "akh1", "bint", "ibn=4", "om", "zawja"},
+        {"akh1", "ibnam1=3", "zawja", "ibn=4", "am1", "om", "okht1=6", "bint", "ibnakh1=3"},
+    };
+    std::optional<std::string> first;
+    for (std::vector<std::string_view> args : orders) {
+        args.insert(args.end(), {"--estate", "21600", "--json"});
+        const Outcome r = run(args);
+        ASSERT_EQ(r.status, kDone) << r.err;
+        if (first) {
+            EXPECT_EQ(r.out, *first);
+            continue;
+        }
+        first = r.out;
+        const auto json = nlohmann::json::parse(r.out);
+        EXPECT_EQ(json["base"], 216);
+        for (const auto& heir : json["solution"]["heirs"]) {
+            const std::string key = heir["key"];
+            const bool inherits = key == "zawja" || key == "om" || key == "ibn" || key == "bint";
+            SCOPED_TRACE(key);
+            EXPECT_EQ(heir["status"], inherits ? heir["status"] : nlohmann::json("excluded"));
+            EXPECT_EQ(heir["excluded_by"], inherits ? nlohmann::json() : nlohmann::json("ibn"));
+        }
+        EXPECT_EQ(json["solution"]["heirs"].size(), 9u);
+    }
+}

@@ -10,12 +10,18 @@
 namespace qismator::testing {
 namespace {
 
-void setKey(HeirSelection& h, std::string_view key) {
+// How the male residuaries are given: by radio buttons, one at most, or as
+// a whole family, any number of them beside one another.
+enum class Residuaries { one, all };
+
+void setKey(HeirSelection& h, std::string_view key, Residuaries residuaries) {
     const HeirKeyInfo* info = findHeirKey(key);
     if (!info) throw std::invalid_argument("unknown heir key: " + std::string(key));
     // Radio buttons: choosing one turns the others of its group off.
     for (const HeirKeyInfo& other : kHeirKeys) {
-        const bool radio = other.column == HeirColumn::residuary || other.column == HeirColumn::dialogF1;
+        const bool radio = other.column == HeirColumn::dialogF1 ||
+                           (other.column == HeirColumn::residuary &&
+                            (residuaries == Residuaries::one || other.key == "null1"));
         if (radio && other.column == info->column) h.*other.flag = false;
     }
     h.*info->flag = true;
@@ -49,9 +55,7 @@ void setEntered(HeirSelection& h, std::string_view kind) {
     throw std::invalid_argument("unknown sibling kind: " + std::string(kind));
 }
 
-}  // namespace
-
-HeirSelection heirs(std::string_view text) {
+HeirSelection read(std::string_view text, Residuaries residuaries) {
     HeirSelection h;
     while (!text.empty()) {
         const std::size_t blank = text.find(' ');
@@ -62,12 +66,23 @@ HeirSelection heirs(std::string_view text) {
         if (word.starts_with(kEnteredPrefix))
             setEntered(h, word.substr(kEnteredPrefix.size()));
         else if (eq == std::string_view::npos)
-            setKey(h, word);
-        else
+            setKey(h, word, residuaries);
+        else if (const HeirKeyInfo* key = findHeirKey(word.substr(0, eq)); key && key->count) {
+            // "ibn=4": the heir and his count, as the calculator takes them.
+            setKey(h, key->key, residuaries);
+            setCount(h, key->countName, word.substr(eq + 1));
+        } else {
             setCount(h, word.substr(0, eq), word.substr(eq + 1));
+        }
     }
     return h;
 }
+
+}  // namespace
+
+HeirSelection heirs(std::string_view text) { return read(text, Residuaries::one); }
+
+HeirSelection family(std::string_view text) { return read(text, Residuaries::all); }
 
 std::string selectionText(const HeirSelection& h) {
     const HeirSelection start;

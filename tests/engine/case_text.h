@@ -22,6 +22,10 @@ namespace qismator::testing {
 
 HeirSelection heirs(std::string_view text);
 
+// A whole family: the same words, but any number of male residuaries stand
+// beside one another, as the calculator takes them.
+HeirSelection family(std::string_view text);
+
 // The text heirs() reads back into the same selection.
 std::string selectionText(const HeirSelection& h);
 
