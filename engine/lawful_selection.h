@@ -34,9 +34,16 @@
 #pragma once
 
 #include "heirs.h"
+#include "positions.h"
 
 namespace qismator {
 
 HeirSelection lawfulSelection(HeirSelection heirs);
+
+// The family as one male residuary's radio buttons hold it: the nearest
+// alone, or the grandfather with the brothers he shares with under the
+// positions; the brothers cleared stay entered, as they still count among
+// the siblings who reduce the mother. It is divided exactly as the family.
+HeirSelection nearestResiduaryAlone(HeirSelection heirs, const Positions& positions);
 
 }  // namespace qismator

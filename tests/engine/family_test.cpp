@@ -9,6 +9,7 @@
 
 #include "calcule.h"
 #include "case_text.h"
+#include "lawful_selection.h"
 #include "rulings.h"
 
 namespace qismator {
@@ -144,6 +145,44 @@ TEST(Family, RemoterRelativesChangeNothing) {
         const ShareState family = calcule(more, p);
         ASSERT_EQ(family.base, alone.base);
         ASSERT_EQ(family.share, alone.share);
+    }
+}
+
+// A family with any number of male residuaries, kept to what one residuary's
+// radio buttons hold, is divided exactly as the family: the window's two ways
+// in give one answer.
+TEST(Family, TheNearestResiduaryAloneIsDividedAsTheFamily) {
+    const std::vector<bool HeirSelection::*> residuaries = {
+        &HeirSelection::ibn,  &HeirSelection::ibnibn, &HeirSelection::ab,      &HeirSelection::jad,
+        &HeirSelection::akh1, &HeirSelection::akh2,   &HeirSelection::ibnakh1, &HeirSelection::ibnakh2,
+        &HeirSelection::am1,  &HeirSelection::ibnam1, &HeirSelection::am2,     &HeirSelection::ibnam2};
+    const std::vector<bool HeirSelection::*> fixed = {
+        &HeirSelection::bint,  &HeirSelection::bintibn, &HeirSelection::ab2,   &HeirSelection::jad2,
+        &HeirSelection::om,    &HeirSelection::jada,    &HeirSelection::okht1, &HeirSelection::okht2,
+        &HeirSelection::zawja, &HeirSelection::akh3};
+    const Positions positions[] = {{}, positionsOf(School::hanafi), positionsOf(School::shafii)};
+    std::mt19937 rng(17122026u);
+    for (int i = 0; i < 20000; ++i) {
+        HeirSelection h;
+        for (auto flag : residuaries) h.*flag = rng() % 4 == 0;
+        for (auto flag : fixed) h.*flag = rng() % 3 == 0;
+        h.null1 = true;
+        for (auto flag : residuaries) h.null1 = h.null1 && !(h.*flag);
+        h.f3_bintibn1 = rng() % 2 == 0;
+        h.f3_bintibn2 = rng() % 2 == 0;
+        h.f1_ibnibn2 = rng() % 2 == 0;
+        h.f1_ibnibn = !h.f1_ibnibn2;
+        for (const CountInfo& c : kCounts) h.*c.count = 1 + static_cast<int>(rng() % 3);
+        const Positions& p = positions[rng() % 3];
+
+        const HeirSelection alone = nearestResiduaryAlone(h, p);
+        int buttons = 0;
+        for (auto flag : residuaries) buttons += alone.*flag ? 1 : 0;
+        SCOPED_TRACE(testing::selectionText(h));
+        ASSERT_LE(buttons, alone.akh1 && alone.akh2 ? 2 : 1);
+        const ShareState family = calcule(h, p), radio = calcule(alone, p);
+        ASSERT_EQ(family.base, radio.base);
+        ASSERT_EQ(family.share, radio.share);
     }
 }
 
