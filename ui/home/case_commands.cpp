@@ -31,6 +31,7 @@
 #include "fbintibn.h"
 #include "fibnibn.h"
 #include "home.h"
+#include "lawful_selection.h"
 #include "message_box.h"
 #include "report_window.h"
 #include "rulings.h"
@@ -157,7 +158,11 @@ void TFm::showDeathLine() {
 
 // The controls ------------------------------------------------------------
 
-void TFm::setSelection(const qismator::HeirSelection& heirs) {
+void TFm::setSelection(const qismator::HeirSelection& given) {
+    // The radio buttons hold one male residuary: of a whole family, the
+    // nearest, divided the same.
+    const qismator::HeirSelection heirs =
+        wholeFamily_ ? given : qismator::nearestResiduaryAlone(given, positions_);
     f1->hide();
     f3->hide();
     const auto control = [this](std::string_view key) { return heirButton(*this, *f1, *f3, key); };
@@ -197,7 +202,15 @@ void TFm::setSelection(const qismator::HeirSelection& heirs) {
         box->setVisible(shown);
     }
 
-    // The exclusions, as the handlers would have made them.
+    // The exclusions, as the handlers would have made them; in the whole
+    // family only the spouses' boxes.
+    if (wholeFamily_) {
+        if (heirs.zawj) zawja->setEnabled(false);
+        if (heirs.zawja) zawj->setEnabled(false);
+        quiet.clear();
+        offerPaternalBrothersBesideFull();
+        return;
+    }
     using qismator::HeirKind;
     const auto disable = [](std::vector<QAbstractButton*> boxes) {
         for (QAbstractButton* box : boxes) box->setEnabled(false);

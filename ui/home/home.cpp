@@ -61,6 +61,8 @@ TFm::TFm(const WindowMakers& windows, QWidget* parent)
     createFixedShareColumn();
     createAmountsAndCommands();
     createPositionsMenu();
+    createFamilyBoxes();
+    createEntryMenu();
     setKeyboardOrder();
     connectHandlers();
 
@@ -293,7 +295,12 @@ void TFm::setKeyboardOrder() {
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
     QWidget::setTabOrder(akh2, akh2WithAkh1);  // in its row, after the paternal brother
-    BitBtn1->setFocus();                       // the first in that order that is shown at start
+    // Each residuary's box of the whole family where his radio button stands.
+    const QWidget* radios[] = {ibn,     ibnibn,  ab,  jad,    akh1, akh2WithAkh1,
+                               ibnakh1, ibnakh2, am1, ibnam1, am2,  ibnam2};
+    for (std::size_t i = 0; i < familyBoxes.size(); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(radios[i]), familyBoxes[i]);
+    BitBtn1->setFocus();  // the first in that order that is shown at start
     showKeyboardFocusFromStart(this);
 }
 
@@ -440,7 +447,7 @@ void TFm::akh2WithAkh1Change() {
 // beside the full brother, can the paternal brothers be given too; once that
 // ends, they are cleared and their box hidden.
 void TFm::offerPaternalBrothersBesideFull() {
-    const bool offered = positions_.grandfather == qismator::GrandfatherPosition::shares &&
+    const bool offered = !wholeFamily_ && positions_.grandfather == qismator::GrandfatherPosition::shares &&
                          akh1->isChecked() && jad2->isChecked();
     if (!offered) clear(akh2WithAkh1);
     akh2WithAkh1->setVisible(offered);
@@ -463,6 +470,10 @@ void TFm::showGranddaughtersDialog() {
 // The father excludes the grandfather and the siblings; with no son or son's
 // son he is the residuary as well.
 void TFm::ab2Change() {
+    if (wholeFamily_) {  // one person in both columns, excluding nobody by a tick
+        familyBoxes[2]->setChecked(ab2->isChecked());
+        return;
+    }
     clearThenDisable({jad, jad2});
     clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::ab));
     if (!ibn->isChecked() && !ibnibn->isChecked() && ab2->isChecked()) check(ab);
@@ -472,6 +483,10 @@ void TFm::ab2Change() {
 // positions say; with no son, son's son or father he is the residuary as well,
 // unless he shares the rest with the brothers chosen as residuaries.
 void TFm::jad2Change() {
+    if (wholeFamily_) {
+        familyBoxes[3]->setChecked(jad2->isChecked());
+        return;
+    }
     clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::jad));
     const bool sharesWithBrothers = positions_.grandfather == qismator::GrandfatherPosition::shares &&
                                     (akh1->isChecked() || akh2->isChecked());
@@ -482,14 +497,29 @@ void TFm::jad2Change() {
 
 // The mother excludes every grandmother.
 void TFm::omChange() {
+    if (wholeFamily_) return;
     if (qismator::alwaysExcludes(qismator::HeirKind::om, qismator::HeirKind::jada, positions_))
         clearThenDisable({jada});
 }
 
 // A husband and a wife cannot both survive the deceased.
-void TFm::zawjChange() { disableThenClear(zawja); }
+// Entering the whole family, the other box is disabled only while one is
+// ticked, so that a wrong tick can be taken back.
+void TFm::zawjChange() {
+    if (wholeFamily_) {
+        if (zawj->isChecked()) clear(zawja);
+        zawja->setEnabled(!zawj->isChecked());
+        return;
+    }
+    disableThenClear(zawja);
+}
 
 void TFm::zawjaChange() {
+    if (wholeFamily_) {
+        if (zawja->isChecked()) clear(zawj);
+        zawj->setEnabled(!zawja->isChecked());
+        return;
+    }
     disableThenClear(zawj);
     nzawja->show();
 }
@@ -497,6 +527,7 @@ void TFm::zawjaChange() {
 // "None of these is alive" clears the whole column; with no residuary either,
 // the user is told where the estate goes.
 void TFm::null2Change() {
+    if (wholeFamily_) return;
     const std::initializer_list<QAbstractButton*> column = {bint,  bintibn, ab2,  jad2,  om,  jada,
                                                             okht1, okht2,   zawj, zawja, akh3};
     for (QAbstractButton* box : column) clear(box);

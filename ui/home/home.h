@@ -104,6 +104,16 @@ public:
     QAction *grandfatherExcludes, *grandfatherShares, *sharedCaseSeparate, *sharedCaseShares, *spouseReturn;
     QLabel* positionsLine;
 
+    // How the family is entered, remembered between runs: the nearest male
+    // residuary alone by the radio buttons above (the default), or every
+    // living relative, each male residuary a box of his own with his count,
+    // where no tick clears or disables another but the spouses'.
+    QMenu* entryMenu;
+    QAction *enterNearestOnly, *enterWholeFamily;
+    std::array<QCheckBox*, 12> familyBoxes;  // the male residuaries' boxes, in the column's order
+    bool wholeFamily() const { return wholeFamily_; }
+    void enterTheWholeFamily(bool whole);
+
     qismator::School school() const { return school_; }
     const qismator::Positions& positions() const { return positions_; }
 
@@ -176,6 +186,10 @@ private:
     void createAmountsAndCommands();
     void createMenu();
     void createPositionsMenu();
+    void createEntryMenu();
+    void createFamilyBoxes();
+    void familyBoxChange(std::size_t index);
+    void showWayOfEntry();
     void readRememberedPositions();
     void chooseSchool(qismator::School school);
     void choosePositions(const qismator::Positions& positions);
@@ -233,6 +247,7 @@ private:
 
     // The positions of law the window's rules and reports follow, and the
     // school whose preset they started from.
+    bool wholeFamily_ = false;
     qismator::School school_ = qismator::School::notes;
     qismator::Positions positions_;
 

@@ -164,6 +164,7 @@ void TFm::showPositions() {
 // now excludes are enabled again (the grandfather's, or the full brother's
 // that kept the paternal sister out), so that they can be given beside him.
 void TFm::applyGrandfatherPosition() {
+    if (wholeFamily_) return;  // the whole family is ruled on when the report is asked for
     if (positions_.grandfather == GrandfatherPosition::excludes) {
         if (!jad->isChecked() && !jad2->isChecked()) return;
         if (jad2->isChecked())

@@ -13,6 +13,11 @@
 
 namespace {
 
+bool maleResiduary(std::string_view key) {
+    const qismator::HeirKeyInfo* info = qismator::findHeirKey(key);
+    return info && info->column == qismator::HeirColumn::residuary && key != "null1";
+}
+
 // The windows the selection is read from. The keys of the dialogs' controls
 // carry the dialog's name in front ("f3.nbintibn1").
 struct Windows {
@@ -26,7 +31,9 @@ struct Windows {
         if (key.starts_with("f1.")) window = &f1;
         if (key.starts_with("f3.")) window = &f3;
         if (window != &home) key.remove_prefix(3);
-        auto* found = window->findChild<Control*>(toolkit::fromUtf8(key));
+        QString name = toolkit::fromUtf8(key);
+        if (window == &home && home.wholeFamily() && maleResiduary(key)) name = familyBoxName(key);
+        auto* found = window->findChild<Control*>(name);
         if (!found) throw std::logic_error("no control named " + std::string(key));
         return found;
     }
@@ -40,7 +47,7 @@ qismator::HeirSelection takeSelection(const TFm& home, const Tf1& f1, const Tf3&
     for (const auto& heir : qismator::kHeirKeys)
         selection.*heir.flag = windows.control<QAbstractButton>(heir.key)->isChecked();
     // The paternal brothers given beside the full ones.
-    if (home.akh2WithAkh1->isChecked()) selection.akh2 = true;
+    if (home.akh2WithAkh1->isChecked() && !home.wholeFamily()) selection.akh2 = true;
     for (const auto& count : qismator::kCounts)
         selection.*count.count = windows.control<QSpinBox>(count.name)->value();
 
@@ -55,8 +62,17 @@ qismator::HeirSelection takeSelection(const TFm& home, const Tf1& f1, const Tf3&
                          .okht1 = entered("nokht1"),
                          .okht2 = entered("nokht2"),
                          .akh3 = entered("nakh3")};
+    // In the whole family nobody is chosen or cleared: "none alive" is
+    // whether any male residuary is ticked.
+    if (home.wholeFamily()) {
+        selection.null1 = true;
+        for (const auto& heir : qismator::kHeirKeys)
+            if (maleResiduary(heir.key) && selection.*heir.flag) selection.null1 = false;
+    }
     return selection;
 }
+
+QString familyBoxName(std::string_view key) { return QStringLiteral("family_") + toolkit::fromUtf8(key); }
 
 QAbstractButton* heirButton(const TFm& home, const Tf1& f1, const Tf3& f3, std::string_view key) {
     return Windows{home, f1, f3}.control<QAbstractButton>(key);

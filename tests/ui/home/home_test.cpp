@@ -258,7 +258,7 @@ private slots:
                          qPrintable(left[i]->objectName() + " covers " + left[j]->objectName()));
         QCOMPARE(home->Fm->menuBar()->actions(),
                  QList<QAction*>({home->Fm->fileMenu->menuAction(), home->Fm->MenuItem1->menuAction(),
-                                  home->Fm->schoolMenu->menuAction()}));
+                                  home->Fm->schoolMenu->menuAction(), home->Fm->entryMenu->menuAction()}));
         QCOMPARE(home->Fm->fileMenu->actions(),
                  QList<QAction*>({home->Fm->openCaseItem, home->Fm->saveCaseItem}));
         QCOMPARE(home->Fm->MenuItem1->actions(), QList<QAction*>({home->Fm->MenuItem4, home->Fm->MenuItem3,

@@ -1,0 +1,124 @@
+// The two ways a family is entered. By the radio buttons, one male
+// residuary at most: the user ranks the residuaries himself, and the
+// selection rules clear and disable whom his choices exclude. Or the whole
+// family: every living relative ticked as he is, any number of male
+// residuaries each in a box of his own, and the law decides who is excluded
+// when the report is asked for. Both give one answer for one family; the
+// choice is the user's rather than one problem's, so it is remembered.
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "checked_state.h"
+#include "controls.h"
+#include "fibnibn.h"
+#include "home.h"
+#include "lawful_selection.h"
+#include "settings.h"
+#include "take_selection.h"
+#include "utf8_text.h"
+
+using toolkit::fromUtf8;
+
+namespace {
+
+const QString kEntrySetting = QStringLiteral("entry/mode");
+const QString kWholeFamily = QStringLiteral("family");
+
+// The male residuaries in the column's order, each with the row it stands on.
+constexpr std::pair<const char*, int> kResiduaryRows[] = {
+    {"ibn", 40},      {"ibnibn", 72},   {"ab", 105},  {"jad", 138},    {"akh1", 170}, {"akh2", 203},
+    {"ibnakh1", 235}, {"ibnakh2", 266}, {"am1", 301}, {"ibnam1", 333}, {"am2", 366},  {"ibnam2", 398}};
+
+}  // namespace
+
+// Each box stands where the radio button of the same heir stands, and only
+// one of the two is shown.
+void TFm::createFamilyBoxes() {
+    for (std::size_t i = 0; i < familyBoxes.size(); ++i) {
+        const auto [key, y] = kResiduaryRows[i];
+        auto* box = toolkit::createNamed<QCheckBox>(clientArea_, familyBoxName(key));
+        box->setText(toolkit::captionOf(key));
+        toolkit::useHeirFont(box);
+        toolkit::placeByRightEdge(box, 989, y);
+        toolkit::anchorTopRight(box);
+        box->hide();
+        familyBoxes[i] = box;
+        connect(box, &QAbstractButton::toggled, this, [this, i] { familyBoxChange(i); });
+    }
+    // A count shows while its heir is ticked: a relative unticked is no
+    // longer there, and no longer counts against the mother.
+    for (const auto& heir : qismator::kHeirKeys) {
+        if (heir.countName.empty() || heir.column != qismator::HeirColumn::fixedShare) continue;
+        auto* control = findChild<QAbstractButton*>(fromUtf8(heir.key));
+        auto* spin = findChild<QSpinBox*>(fromUtf8(heir.countName));
+        connect(control, &QAbstractButton::toggled, spin, [this, spin](bool checked) {
+            if (wholeFamily_) spin->setVisible(checked);
+        });
+    }
+}
+
+// A box shows its count while ticked; the son's sons ask their generation;
+// the father and the grandfather are each one person in both columns.
+void TFm::familyBoxChange(std::size_t index) {
+    const char* key = kResiduaryRows[index].first;
+    QCheckBox* box = familyBoxes[index];
+    const bool checked = box->isChecked();
+    if (const qismator::HeirKeyInfo* info = qismator::findHeirKey(key); info->count)
+        findChild<QSpinBox*>(fromUtf8(info->countName))->setVisible(checked);
+    const std::string_view k = key;
+    if (k == "ibnibn" && checked) f1->showModal();
+    if (k == "ab") ab2->setChecked(checked);
+    if (k == "jad") jad2->setChecked(checked);
+}
+
+void TFm::createEntryMenu() {
+    entryMenu = menuBar()->addMenu(QStringLiteral("الإدخال"));
+    entryMenu->setObjectName(QStringLiteral("entryMenu"));
+    auto* ways = new QActionGroup(this);
+    const auto item = [this, ways](const char* name, const QString& caption, bool whole) {
+        QAction* action = entryMenu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        ways->addAction(action);
+        connect(action, &QAction::triggered, this, [this, whole] { enterTheWholeFamily(whole); });
+        return action;
+    };
+    enterNearestOnly = item("enterNearestOnly", QStringLiteral("العاصب الأقرب وحده"), false);
+    enterWholeFamily = item("enterWholeFamily", QStringLiteral("جميع الأقارب الأحياء"), true);
+    wholeFamily_ = toolkit::remembered(kEntrySetting, QString()).toString() == kWholeFamily;
+    showWayOfEntry();
+}
+
+// The heirs entered so far go over to the other way: into the radio
+// buttons, the nearest residuary alone, with the brothers he excludes still
+// counted against the mother, so that the answer stays the same.
+void TFm::enterTheWholeFamily(bool whole) {
+    toolkit::remember(kEntrySetting, whole ? kWholeFamily : QStringLiteral("nearest"));
+    if (whole == wholeFamily_) {
+        showWayOfEntry();
+        return;
+    }
+    qismator::HeirSelection heirs = takeSelection(*this, *f1, *f3);
+    wholeFamily_ = whole;
+    showWayOfEntry();
+    setSelection(heirs);
+}
+
+void TFm::showWayOfEntry() {
+    (wholeFamily_ ? enterWholeFamily : enterNearestOnly)->setChecked(true);
+    for (QRadioButton* radio :
+         {ibn, ibnibn, ab, jad, akh1, akh2, ibnakh1, ibnakh2, am1, ibnam1, am2, ibnam2, null1})
+        radio->setVisible(!wholeFamily_);
+    for (QCheckBox* box : familyBoxes) box->setVisible(wholeFamily_);
+    // "None of these is alive" says nothing where the boxes say who is.
+    null2->setVisible(!wholeFamily_);
+    if (wholeFamily_) {
+        toolkit::clear(null2);
+        akh2WithAkh1->hide();
+    }
+}
