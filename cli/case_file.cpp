@@ -14,13 +14,15 @@ using nlohmann::json;
 
 struct Refusal {
     std::string message;
+    std::optional<qismator::Refusal> coded = std::nullopt;
+    std::size_t death = 0;
 };
 
 [[noreturn]] void refuse(std::string message) { throw Refusal{std::move(message)}; }
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string deathPlace(std::size_t d) { return "death " + std::to_string(d + 1); }
+std::string deathPlace(std::size_t d) { return deathPlaceText(d + 1, Language::english); }
 
 // An amount as typed: a text, or a whole number written as one.
 std::string amountText(const json& value, std::string_view key) {
@@ -261,7 +263,7 @@ SolvedCase solve(const CaseFile& file) {
         try {
             addDeath(out.chain, file.deaths[d].deceased, solveProblem(out.solutions[d]), file.deaths[d].same);
         } catch (const ChainError& error) {
-            refuse(deathPlace(d) + ": " + error.what());
+            throw Refusal{deathPlace(d) + ": " + error.what(), error.refusal, d + 1};
         }
     }
     return out;
@@ -273,7 +275,7 @@ std::variant<SolvedCase, ArgumentError> solveCase(const CaseFile& file) {
     try {
         return solve(file);
     } catch (const Refusal& refusal) {
-        return ArgumentError{refusal.message};
+        return ArgumentError{refusal.message, refusal.coded, refusal.death};
     }
 }
 

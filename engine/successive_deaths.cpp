@@ -84,18 +84,16 @@ void addDeath(Chain& chain, std::string_view deceased, const SolvedProblem& prob
               const std::vector<std::pair<std::string, std::string>>& same) {
     if (problem.base < 1) BadCallError::raise("addDeath: base", problem.base, 1);
     const std::size_t dead = indexOf(chain, deceased);
-    if (dead == chain.persons.size()) throw ChainError(inQuotes(deceased) + " names nobody met before");
-    if (chain.persons[dead].dead) throw ChainError(inQuotes(deceased) + " has died already");
-    if (chain.persons[dead].parts <= 0)
-        throw ChainError(inQuotes(deceased) +
-                         " holds no parts of the estate, so his death does not change it");
+    if (dead == chain.persons.size()) throw ChainError({RefusalCode::namesNobody, {inQuotes(deceased)}});
+    if (chain.persons[dead].dead) throw ChainError({RefusalCode::diedAlready, {inQuotes(deceased)}});
+    if (chain.persons[dead].parts <= 0) throw ChainError({RefusalCode::holdsNoParts, {inQuotes(deceased)}});
 
     const Sex sex = sexOf(chain.persons[dead].key);
     for (const ProblemHeir& h : problem.heirs) {
         if (sex == Sex::female && h.key == "zawja")
-            throw ChainError(inQuotes(deceased) + " is a woman, and leaves a husband, not a wife");
+            throw ChainError({RefusalCode::womanWithWife, {inQuotes(deceased)}});
         if (sex == Sex::male && h.key == "zawj")
-            throw ChainError(inQuotes(deceased) + " is a man, and leaves a wife, not a husband");
+            throw ChainError({RefusalCode::manWithHusband, {inQuotes(deceased)}});
     }
 
     // Which earlier person each heir of the problem is.
@@ -105,19 +103,15 @@ void addDeath(Chain& chain, std::string_view deceased, const SolvedProblem& prob
         const ProblemHeir* known = nullptr;
         for (const ProblemHeir& h : problem.heirs)
             if (h.name() == heir) known = &h;
-        if (!known) throw ChainError("\"same\": " + inQuotes(heir) + " is none of the deceased's heirs");
+        if (!known) throw ChainError({RefusalCode::sameIsNoHeir, {inQuotes(heir)}});
         const std::size_t i = indexOf(chain, person);
         if (i == chain.persons.size())
-            throw ChainError("\"same\": " + inQuotes(heir) + " is made the same as " + inQuotes(person) +
-                             ", who names nobody met before");
+            throw ChainError({RefusalCode::sameIsNobody, {inQuotes(heir), inQuotes(person)}});
         if (i == dead || chain.persons[i].dead)
-            throw ChainError("\"same\": " + inQuotes(heir) + " is made the same as " + inQuotes(person) +
-                             ", who has died");
+            throw ChainError({RefusalCode::sameHasDied, {inQuotes(heir), inQuotes(person)}});
         if (!sameSex(known->key, chain.persons[i].key))
-            throw ChainError("\"same\": " + inQuotes(heir) + " is made the same as " + inQuotes(person) +
-                             ", who is of the other sex");
-        if (!taken.insert(i).second)
-            throw ChainError("\"same\": " + inQuotes(person) + " is made the same as two of the heirs");
+            throw ChainError({RefusalCode::sameOtherSex, {inQuotes(heir), inQuotes(person)}});
+        if (!taken.insert(i).second) throw ChainError({RefusalCode::sameTwice, {inQuotes(person)}});
         sameAs[heir] = i;
     }
 

@@ -32,6 +32,7 @@
 
 #include "heirs.h"
 #include "positions.h"
+#include "refusals.h"
 #include "relations.h"
 #include "share_state.h"
 #include "solution.h"
@@ -105,10 +106,13 @@ struct Chain {
     std::vector<const ChainPerson*> holders() const;
 };
 
-// Refuses a chain that cannot be: names the person or heir at fault.
+// Refuses a chain that cannot be: names the person or heir at fault. what()
+// is the refusal in English; the window words it in Arabic from its code.
 class ChainError : public std::invalid_argument {
 public:
-    using std::invalid_argument::invalid_argument;
+    explicit ChainError(Refusal refusal)
+        : std::invalid_argument(refusalText(refusal, Language::english)), refusal(std::move(refusal)) {}
+    Refusal refusal;
 };
 
 // Whether heirs of these two kinds could be one person: not a man and a

@@ -59,6 +59,15 @@ const QString kCaseSuffix = QStringLiteral("qismat");
 // The file could not be read, or holds no case the program can divide: the
 // path, then the system's reason or the place in the file that is refused.
 const QString kCannotRead = QStringLiteral("تعذر فتح الملف %1: %2");
+
+// Why a case was refused: in Arabic where the refusal has a code, else the
+// file's technical detail as the calculator gives it, read left to right.
+QString refusalShown(const qismator::cli::ArgumentError& refused) {
+    if (!refused.coded) return toolkit::leftToRight(fromUtf8(refused.message));
+    using qismator::Language;
+    return fromUtf8(qismator::deathPlaceText(refused.death, Language::arabic) + ": " +
+                    qismator::refusalText(*refused.coded, Language::arabic));
+}
 const QString kNoCase = QStringLiteral("لم تفتح المسألة، فالملف %1 لا يحمل مسألة صحيحة: %2");
 const QString kSaveFailed = QStringLiteral("تعذر حفظ المسألة في الملف %1: %2");
 const QString kTooLarge = QStringLiteral("الملف أكبر مما تكون عليه مسألة");
@@ -303,7 +312,7 @@ bool TFm::openCase(const QString& path) {
         return false;
     }
     if (const auto* refused = std::get_if<qismator::cli::ArgumentError>(&solved)) {
-        toolkit::showError(this, kNoCase.arg(shownPath, toolkit::leftToRight(fromUtf8(refused->message))));
+        toolkit::showError(this, kNoCase.arg(shownPath, refusalShown(*refused)));
         return false;
     }
     const qismator::cli::SolvedCase& opened = std::get<qismator::cli::SolvedCase>(solved);

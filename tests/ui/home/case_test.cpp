@@ -334,7 +334,8 @@ private slots:
             {"{\"deaths\": [", "not a JSON case"},
             {R"({"deaths": [{"heirs": ["om", "akh3", "am1"]}, {"deceased": "1:akh3", "heirs": ["ibn"]},
                  {"deceased": "1:akh3", "heirs": ["ibn"]}]})",
-             "death 3: \"1:akh3\" has died already"},
+             // The chain's refusal in Arabic, not the calculator's English.
+             QStringLiteral("الوفاة 3: \u2066\"1:akh3\"\u2069 قد مات من قبل")},
         };
         clickOn(home->Fm->zawj);
         for (const auto& file : files) {
