@@ -82,7 +82,8 @@ divide the rest.
 
 Give the whole family: any number of male residuaries, in any order. The
 nearest takes the rest and excludes the others (--explain names who excludes
-whom); with none, null1 is on. The son's sons are f1.ibnibn unless f1.ibnibn2 is given. Every count is 1 unless set.
+whom); with none, null1 is on. The son's sons are f1.ibnibn unless
+f1.ibnibn2 is given. Every count is 1 unless set.
 The father is ab as residuary and ab2 as holder of a sixth, the grandfather
 likewise jad and jad2; either key brings him in with everything the law
 gives him. The son's daughters' generations f3.bintibn1 and f3.bintibn2 turn

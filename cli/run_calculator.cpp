@@ -94,7 +94,8 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
         // The file first: when it cannot be written, nothing is printed that a
         // script could take for the whole result.
         if (request.exportPath) {
-            if (const auto error = files::saveFile(*request.exportPath, reportText(rows, "\r\n"))) {
+            const std::string saved = reportText(rows, excludedLines(calculation), "\r\n");
+            if (const auto error = files::saveFile(*request.exportPath, saved)) {
                 err << kProgram << "cannot write \"" << *request.exportPath << "\": " << error.message()
                     << '\n';
                 return kWriteFailed;

@@ -36,6 +36,13 @@ std::vector<std::string> paymentLines(const Calculation& c) {
     return paymentLines(c.amounts, c.rows);
 }
 
+std::vector<std::string> excludedLines(const Calculation& c) {
+    std::vector<std::string> lines;
+    for (const SolutionLine& line : c.solution.heirs)
+        if (line.status == HeirStatus::excluded) lines.push_back(heirReasonLine(line));
+    return lines;
+}
+
 std::vector<std::string> solutionLines(const Calculation& c) {
     if (!c.given) return solutionLines(c.solution, std::nullopt);
     const Settlement& s = c.settlement();

@@ -67,6 +67,11 @@ std::vector<AmountLine> totalLines(const Calculation& calculation);
 // amount was given.
 std::vector<std::string> paymentLines(const Calculation& calculation);
 
+// The relatives who inherit nothing because a nearer one excludes them, a
+// line each in the report's order, as the solution names them: "ابن الأخ
+// الشقيق (3): محجوبون بالأبناء". Empty when nobody is excluded.
+std::vector<std::string> excludedLines(const Calculation& calculation);
+
 // The worked solution in words (solution_text.h), with the money of what
 // the heirs divide when the estate is divided.
 std::vector<std::string> solutionLines(const Calculation& calculation);

@@ -76,4 +76,18 @@ std::string reportText(const std::vector<ReportRow>& rows, std::string_view line
     return text;
 }
 
+std::string reportText(const std::vector<ReportRow>& rows, const std::vector<std::string>& excluded,
+                       std::string_view lineEnd) {
+    std::string text = reportText(rows, lineEnd);
+    if (excluded.empty()) return text;
+    text += lineEnd;
+    text += kExcludedHeading;
+    text += lineEnd;
+    for (const std::string& line : excluded) {
+        text += line;
+        text += lineEnd;
+    }
+    return text;
+}
+
 }  // namespace qismator

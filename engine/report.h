@@ -61,9 +61,16 @@ std::vector<ReportRow> reportRows(const HeirSelection& heirs, const ShareState& 
 // The rows with their parts alone, when no amount is divided.
 std::vector<ReportRow> reportRows(const HeirSelection& heirs, const ShareState& state);
 
+// The heading of the relatives excluded by nearer ones, under the table.
+inline constexpr std::string_view kExcludedHeading = "المحجوبون";
+
 // The saved report: the heading line, then a line per row; each line is "*"
 // followed by "  |  " and a cell for each column. UTF-8 without a byte-order
 // mark; the file uses CR LF.
 std::string reportText(const std::vector<ReportRow>& rows, std::string_view lineEnd = "\r\n");
+// The same followed, when anybody is excluded, by an empty line, the
+// heading of the excluded and their lines (excludedLines, calculation.h).
+std::string reportText(const std::vector<ReportRow>& rows, const std::vector<std::string>& excluded,
+                       std::string_view lineEnd = "\r\n");
 
 }  // namespace qismator

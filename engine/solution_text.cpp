@@ -392,6 +392,10 @@ std::string_view namedCaseName(NamedCase named) {
     return {};
 }
 
+std::string heirReasonLine(const SolutionLine& line) {
+    return fill(text::heirReason, {heirName(line), line.reason});
+}
+
 std::string dividedLine(const Fraction& net, TakenFirst taken, int decimals) {
     const std::string amount = amountText(net, decimals);
     if (taken.debts() && taken.bequest()) return fill(text::dividedAfterDebtsAndBequest, {amount});
@@ -417,8 +421,7 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
     // Money of nothing divided would read as if the heirs inherited nothing.
     const std::optional<Fraction> net = divided && *divided > 0 ? divided : std::nullopt;
     std::vector<std::string> out{std::string(text::heading), std::string(text::heirsHeading)};
-    for (const SolutionLine& line : s.heirs)
-        out.push_back(fill(text::heirReason, {heirName(line), line.reason}));
+    for (const SolutionLine& line : s.heirs) out.push_back(heirReasonLine(line));
 
     // Beside a spouse the return is worked from the spouse's own problem,
     // which takes the place of the base of all the shares.

@@ -63,6 +63,11 @@ std::vector<std::string> solutionLines(const Solution& solution, const std::opti
                                        TakenFirst takenFirst = {}, int decimals = 0);
 std::vector<std::string> solutionLines(const Solution& solution, std::int64_t net);
 
+// An heir's line under the heirs' heading: his label, with their number when
+// they are more than one, and the reason for what he takes or why he takes
+// nothing: "ابن الأخ الشقيق (3): محجوبون بالأبناء".
+std::string heirReasonLine(const SolutionLine& line);
+
 // The Arabic name of a classical case, or empty.
 std::string_view namedCaseName(NamedCase named);
 

@@ -44,6 +44,25 @@ TEST(Export, KeepsItsFormWithDecimalsAndPayments) {
               "*  |  الزوج  |  1  |  7\\3  |  428.57\r\n");
 }
 
+// Those a nearer relative excludes follow the rows in the file, after an
+// empty line and their heading, as the window saves them; the printed
+// report keeps to the table, as --explain names them.
+TEST(Export, ListsTheExcludedAfterTheRows) {
+    TempFolder folder;
+    const std::string path = folder.file("raport.txt");
+    const Outcome r = run({"zawj", "ibn", "akh1", "okht1=2", "--estate", "1000", "--export", path});
+    EXPECT_EQ(r.status, kDone);
+    EXPECT_EQ(readBytes(path),
+              "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة\r\n"
+              "*  |  الابن  |  1  |  4\\3  |  750\r\n"
+              "*  |  الزوج  |  1  |  4\\1  |  250\r\n"
+              "\r\n"
+              "المحجوبون\r\n"
+              "الأخ الشقيق: محجوب بالابن\r\n"
+              "الأخت الشقيقة (2): محجوبتان بالابن\r\n");
+    EXPECT_EQ(r.out.find("المحجوبون"), std::string::npos) << r.out;
+}
+
 // A failure exits 1 with one line naming the file and the system's reason,
 // and prints nothing that could pass for the result.
 TEST(Export, EveryKindOfTarget) {

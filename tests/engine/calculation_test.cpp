@@ -93,6 +93,28 @@ TEST(Calculation, WithoutAmountsThePartsAlone) {
     EXPECT_EQ(solutionLines(zeros), solutionLines(parts));
 }
 
+// Under the table the report lists each relative a nearer one excludes, as
+// the solution names him, in the report's order. One who is no heir because
+// nothing is left for him is not excluded, and is not listed.
+TEST(Calculation, ExcludedLinesNameWhoExcludesThem) {
+    const struct {
+        const char* family;
+        std::vector<std::string> excluded;
+    } kCases[] = {
+        {"zawja om ibn=4 bint akh1 okht1=6 ibnakh1=3 am1 ibnam1=3",
+         {"الأخ الشقيق: محجوب بالأبناء", "الأخت الشقيقة (6): محجوبات بالأبناء",
+          "ابن الأخ الشقيق (3): محجوبون بالأبناء", "العم الشقيق وإلا فالعم لأب: محجوب بالأبناء",
+          "ابن العم الشقيق وإلا فابن العم لأب (3): محجوبون بالأبناء"}},
+        {"zawj okht1=2", {}},
+        {"zawj om akh3=2 akh1", {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.family);
+        const Calculation calc = calculate(testing::family(c.family), EstateAmounts{.estate = 21600});
+        EXPECT_EQ(excludedLines(calc), c.excluded);
+    }
+}
+
 // Numbers past 64 bits are refused, as by the engine.
 TEST(Calculation, TooLargeIsRefused) {
     const HeirSelection heirs = testing::heirs("zawja nzawja=1000003 bint nbint=1000033 jada njada=1000037");

@@ -118,6 +118,11 @@ QString reportHtml(const ReportContents& report, const QDate& date, const std::v
         const QString text = QString::fromStdString(report.payments[i]).toHtmlEscaped();
         html += i == 0 ? QStringLiteral("<p class=\"payments\">%1</p>").arg(text) : paragraph(text);
     }
+    // The relatives excluded by nearer ones, under their heading.
+    if (!report.excluded.empty())
+        html += QStringLiteral("<p class=\"excluded\"><b>%1</b></p>")
+                    .arg(fromUtf8(qismator::kExcludedHeading).toHtmlEscaped());
+    for (const std::string& line : report.excluded) html += paragraph(QString::fromStdString(line));
 
     if (!report.solutionHeading.empty())
         html +=
@@ -144,6 +149,7 @@ std::unique_ptr<QTextDocument> documentOf(const ReportContents& report, const QD
     document->setDefaultStyleSheet(QStringLiteral(
         "p { margin-top: 0; margin-bottom: 4px; } h2 { margin-bottom: 12px; } h3 { margin-top: 12px; } "
         "table { margin-top: 4px; margin-bottom: 8px; } p.payments { margin-top: 8px; } "
+        "p.excluded { margin-top: 8px; } "
         "p.end { margin-top: 12px; }"));
     document->setHtml(reportHtml(report, date, breaks));
     return document;

@@ -6,6 +6,7 @@
 //   | الوريث | عدد الورثة ... | ... | نصيب كل وريث ... |   the table, its headings on every page
 //   مجموع ما يأخذه الورثة: 1001, فرق التقريب: 1         where every unit goes
 //   ما يدفع فعلا ...، الزوج: 428، ...                   what is paid, where the table is rounded
+//   المحجوبون                                           the relatives excluded, a line each
 //   الحل ...                                            the worked solution
 //   قسمت التركة على ما اختاره البرنامج ...              the positions the division follows
 //   برنامج القسماطر 2.0

@@ -2,7 +2,8 @@
 
 ReportContents reportContents(const qismator::Calculation& calculation) {
     ReportContents report{calculation.rows, qismator::settledLines(calculation),
-                          qismator::totalLines(calculation), qismator::paymentLines(calculation)};
+                          qismator::totalLines(calculation), qismator::paymentLines(calculation),
+                          qismator::excludedLines(calculation)};
     // The worked solution's lines open with its heading.
     std::vector<std::string> steps = qismator::solutionLines(calculation);
     if (!steps.empty()) {

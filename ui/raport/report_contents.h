@@ -32,6 +32,9 @@ struct ReportContents {
     std::vector<qismator::AmountLine> totals = {};
     // What is paid out, below them, where it differs from the money column.
     std::vector<std::string> payments = {};
+    // The relatives excluded by nearer ones, a line each under the table, as
+    // the saved text lists them; none when nobody is excluded.
+    std::vector<std::string> excluded = {};
     // The worked solution: its heading, then a step or an heir a line.
     std::string solutionHeading = {};
     std::vector<std::string> solution = {};

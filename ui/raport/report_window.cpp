@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -89,12 +90,57 @@ QWidget* TFraport::createTablePage() {
     amounts->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     amounts->setContentsMargins(8, 4, 8, 0);
     amounts->hide();
+    createExcludedSection(page);
 
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 4);
     column->addWidget(gr, 1);
     column->addWidget(amounts);
+    column->addWidget(excludedHeading);
+    column->addWidget(excluded);
     return page;
+}
+
+// The relatives excluded by nearer ones, below the amounts: a heading and a
+// line each, read-only but selectable, hidden when nobody is excluded.
+void TFraport::createExcludedSection(QWidget* page) {
+    const QString heading = fromUtf8(qismator::kExcludedHeading);
+    excludedHeading = new QLabel(heading, page);
+    excludedHeading->setObjectName("excludedHeading");
+    excludedHeading->setAccessibleName(heading);
+    QFont bold = excludedHeading->font();
+    bold.setBold(true);
+    excludedHeading->setFont(bold);
+    excludedHeading->setContentsMargins(8, 8, 8, 0);
+    excludedHeading->hide();
+
+    excluded = new QTextEdit(page);
+    excluded->setObjectName("excluded");
+    excluded->setAccessibleName(heading);
+    excluded->setReadOnly(true);
+    excluded->setAcceptRichText(false);
+    excluded->setFrameShape(QFrame::NoFrame);
+    excluded->viewport()->setAutoFillBackground(false);  // it reads as the lines above it
+    excluded->setContentsMargins(4, 0, 4, 0);
+    excluded->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    excluded->hide();
+}
+
+// A large family can have many excluded: past a few lines they scroll, so
+// that the table keeps its room.
+void TFraport::showExcluded(const std::vector<std::string>& lines) {
+    constexpr int kLinesInSight = 5;
+    QStringList text;
+    for (const std::string& line : lines) text << fromUtf8(line);
+    excluded->setPlainText(text.join('\n'));
+    // As high as its first lines are laid out, in the Arabic face they take:
+    // the edit itself lays them out only when it is shown.
+    QTextDocument inSight;
+    inSight.setDefaultFont(excluded->font());
+    inSight.setPlainText(text.mid(0, kLinesInSight).join('\n'));
+    excluded->setFixedHeight(int(std::ceil(inSight.size().height())));
+    excludedHeading->setVisible(!lines.empty());
+    excluded->setVisible(!lines.empty());
 }
 
 QWidget* TFraport::createSolutionPage() {
@@ -233,6 +279,7 @@ void TFraport::setReport(const ReportContents& report) {
     for (const std::string& line : report.payments) lines << QString::fromStdString(line);
     amounts->setText(lines.join('\n'));
     amounts->setVisible(!lines.isEmpty());
+    showExcluded(report.excluded);
 
     QStringList steps;
     if (!report.solutionHeading.empty()) steps << QString::fromStdString(report.solutionHeading);
@@ -277,7 +324,8 @@ void TFraport::Button1Click() {
     QFileDialog* dialog = saveDialog(SD, "SD", fromUtf8(report_texts::saveTextTitle),
                                      fromUtf8(report_texts::textFiles), QStringLiteral("raport"));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
-    const std::string text = report_.combined ? report_.combinedText : qismator::reportText(report_.rows);
+    const std::string text =
+        report_.combined ? report_.combinedText : qismator::reportText(report_.rows, report_.excluded);
     save(dialog->selectedFiles().first(), QByteArray(text.data(), qsizetype(text.size())));
 }
 

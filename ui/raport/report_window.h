@@ -1,7 +1,8 @@
 // The report window, in three tabs: the table of one calculation (heir, how
 // many of that kind, each one's parts of the common base, each one's money)
 // under a fixed heading row, with the lines below it that say where every
-// unit of the estate goes and what is paid out; the worked solution; and
+// unit of the estate goes and what is paid out, and the relatives excluded
+// by nearer ones; the worked solution; and
 // each heir's share under every school side by side. Its commands close it,
 // save the table as a text file, print the report and save it as PDF, and
 // take an heir who died before the division. The table of successive deaths
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "report_contents.h"
 
@@ -35,8 +37,9 @@ public:
     // Returns when the user closes the window.
     void showModal();
 
-    // The save command: asks for a file name and writes the heading line and
-    // a line per row. A failure is shown in the error box; the window stays.
+    // The save command: asks for a file name and writes the heading line, a
+    // line per row and, when anybody is excluded, their heading and a line
+    // each. A failure is shown in the error box; the window stays.
     void Button1Click();
 
     // Shows the printed report in Qt's print preview, from which the user
@@ -61,6 +64,8 @@ public:
 private:
     void FormCreate();
     QWidget* createTablePage();
+    void createExcludedSection(QWidget* page);
+    void showExcluded(const std::vector<std::string>& lines);
     QWidget* createSolutionPage();
     QWidget* createComparisonPage();
     void showComparison(const ReportContents& report);
@@ -72,6 +77,8 @@ private:
     QTabWidget* pages;
     QTableWidget* gr;
     QLabel* amounts;  // the lines below the rows, and what is paid
+    QLabel* excludedHeading;
+    QTextEdit* excluded;  // the excluded relatives, a line each
     QTextEdit* solution;
     QTableWidget* comparison;  // the schools side by side
     QPushButton* BitBtn1;

@@ -148,6 +148,31 @@ private slots:
         }
     }
 
+    // Those a nearer relative excludes stand under the table and its
+    // amounts, under their heading, before the solution; a page that
+    // excludes nobody has no such heading.
+    void listsTheExcludedUnderTheTable() {
+        const QString path = dir_->filePath("raport.pdf");
+        writeFile(path, reportPdf(sonExcludesTheSiblings(), QDate(2024, 5, 1)));
+        const QStringList lines = pdfLines(path);
+        const qsizetype order[] = {
+            lineWith(lines, {"الوريث"}),
+            lineWith(lines, {"مجموع ما يأخذه الورثة", "1000"}),
+            lineWith(lines, {"المحجوبون"}),
+            lineWith(lines, {"الأخ الشقيق", "محجوب بالابن"}),
+            lineWith(lines, {"الأخت الشقيقة", "2", "محجوبتان بالابن"}),
+            lineWith(lines, {"أصل المسألة"}),
+        };
+        const QString text = lines.join('\n');
+        for (std::size_t i = 0; i < std::size(order); ++i) {
+            QVERIFY2(order[i] >= 0, qPrintable(QString("part %1 missing from:\n%2").arg(i).arg(text)));
+            if (i > 0) QVERIFY2(order[i] > order[i - 1], qPrintable(QString("part %1 out of order").arg(i)));
+        }
+
+        writeFile(path, reportPdf(husbandAndTwoFullSisters(), QDate(2024, 5, 1)));
+        QCOMPARE(lineWith(pdfLines(path), {"المحجوبون"}), -1);
+    }
+
     // The install script installs an Arabic font, which the PDF command looks
     // for before it saves.
     void theSystemHasAnArabicFont() { QVERIFY(toolkit::hasArabicFont()); }

@@ -19,3 +19,19 @@ inline ReportContents husbandAndTwoFullSisters() {
     heirs.entered.okht1 = true;
     return reportOf(heirs, {.estate = 1000});
 }
+
+// A husband, a son, a full brother and two full sisters, estate 1000: the son
+// takes 3 of 4 parts and the husband 1; the brother and the sisters are
+// excluded by the son.
+inline ReportContents sonExcludesTheSiblings() {
+    qismator::HeirSelection heirs;
+    heirs.null1 = false;
+    heirs.ibn = true;
+    heirs.akh1 = true;
+    heirs.zawj = true;
+    heirs.okht1 = true;
+    heirs.nokht1 = 2;
+    heirs.entered.akh1 = true;
+    heirs.entered.okht1 = true;
+    return reportOf(heirs, {.estate = 1000});
+}

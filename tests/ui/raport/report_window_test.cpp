@@ -218,6 +218,29 @@ private slots:
         QCOMPARE(solution->toPlainText(), QString());
     }
 
+    // Those a nearer relative excludes stand below the table and its
+    // amounts, under their heading, a line each and all in sight; a report
+    // that excludes nobody hides the section.
+    void showsTheExcludedBelowTheTable() {
+        window_->setReport(sonExcludesTheSiblings());
+        auto* heading = window_->findChild<QLabel*>("excludedHeading");
+        auto* lines = window_->findChild<QTextEdit*>("excluded");
+        QVERIFY(heading->isVisible());
+        QVERIFY(lines->isVisible());
+        QCOMPARE(heading->text(), QStringLiteral("المحجوبون"));
+        QCOMPARE(lines->accessibleName(), QStringLiteral("المحجوبون"));
+        QCOMPARE(lines->toPlainText().split('\n'),
+                 (QStringList{"الأخ الشقيق: محجوب بالابن", "الأخت الشقيقة (2): محجوبتان بالابن"}));
+        QVERIFY(lines->isReadOnly());
+        QCOMPARE(lines->verticalScrollBar()->maximum(), 0);
+        QVERIFY(heading->geometry().top() >= window_->findChild<QLabel*>("amounts")->geometry().bottom());
+        QVERIFY(lines->geometry().top() >= heading->geometry().bottom());
+
+        window_->setReport(husbandAndTwoFullSisters());
+        QVERIFY(heading->isHidden());
+        QVERIFY(lines->isHidden());
+    }
+
     void userCannotEditCells() {
         window_->setReport({.rows = kTwoRows});
         window_->activateWindow();
@@ -241,12 +264,22 @@ private slots:
 
     // The heading line and a line per row, CR LF, no byte-order mark, and the
     // name exactly as given: no extension is added.
-    // The amount lines and the solution stay out of the file.
+    // The amount lines and the solution stay out of the file; the excluded
+    // follow the rows after an empty line and their heading, only when there
+    // are any.
     void savesTheTableAsText_data() {
         QTest::addColumn<ReportContents>("report");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("two heirs, amounts and solution") << husbandAndTwoFullSisters() << kTwoRowsFile;
         QTest::newRow("nobody") << ReportContents{} << kHeadingLine;
+        QTest::newRow("the excluded after the rows") << sonExcludesTheSiblings()
+                                                     << kHeadingLine +
+                                                            "*  |  الابن  |  1  |  4\\3  |  750\r\n"
+                                                            "*  |  الزوج  |  1  |  4\\1  |  250\r\n"
+                                                            "\r\n"
+                                                            "المحجوبون\r\n"
+                                                            "الأخ الشقيق: محجوب بالابن\r\n"
+                                                            "الأخت الشقيقة (2): محجوبتان بالابن\r\n";
     }
     void savesTheTableAsText() {
         QFETCH(ReportContents, report);
