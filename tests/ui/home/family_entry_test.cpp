@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include "home_windows.h"
 #include "window_test_support.h"
@@ -186,6 +188,32 @@ private slots:
         QVERIFY(home->Fm->ab->isChecked() && home->Fm->ab->isVisible());
         QVERIFY(!home->Fm->akh1->isChecked() && !home->Fm->ibnakh1->isChecked());
         QCOMPARE(pressReport().table, whole);
+    }
+
+    // A case of a whole family opens in either way of entry with the same
+    // report: in the boxes as it is, in the radio buttons its nearest
+    // residuary alone.
+    void aWholeFamilyCaseOpensEitherWay() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("family.qismat");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            R"({"deaths": [{"heirs": ["zawja", "om", "ibn=4", "bint", "akh1", "ibnakh1=3", "am1"]}]})");
+        file.close();
+        const Table expected = {{"الابن", "4", "216\\34"},
+                                {"البنت", "1", "216\\17"},
+                                {"الأم", "1", "216\\36"},
+                                {"الزوجة", "1", "216\\27"}};
+
+        QVERIFY(home->Fm->openCase(path));
+        QVERIFY(home->Fm->ibn->isChecked() && !home->Fm->akh1->isChecked());
+        QCOMPARE(pressReport().table, expected);
+
+        chooseEntry("enterWholeFamily");
+        QVERIFY(home->Fm->openCase(path));
+        for (const char* name : {"ibn", "akh1", "ibnakh1", "am1"}) QVERIFY2(control(name)->isChecked(), name);
+        QCOMPARE(pressReport().table, expected);
     }
 };
 
