@@ -3,6 +3,7 @@
 #include <set>
 
 #include "amounts.h"
+#include "heir_words.h"
 
 namespace qismator::cli {
 namespace {
@@ -45,9 +46,7 @@ public:
         if (firstRefusal) throw *firstRefusal;
         if (request_.casePath) refuseWhatTheCaseGives();
         noteWhatWasGiven();
-        settleExactlyOneRules();
-        settleWhatTheKeysImply();
-        refuseFamiliesThatCannotBe();
+        readFamily();
         request_.amounts = amountsGiven();
         return request_;
     }
@@ -162,62 +161,27 @@ private:
             refuse("--decimals " + quoted(text) + ": a currency has 0, 2 or 3 decimals");
     }
 
-    // --count NAME=N: a count control without its heir.
+    // --count NAME=N and KEY[=N]: the family's words.
     void readCount(std::string_view assignment) {
-        const std::string shown = "--count " + std::string(assignment);
-        const auto equals = assignment.find('=');
-        if (equals == std::string_view::npos) refuse(quoted(shown) + ": expected NAME=N");
-        const std::string_view name = assignment.substr(0, equals);
-        const CountInfo* info = findCount(name);
-        if (!info) refuse(quoted(shown) + ": unknown count name " + quoted(name) + " (see --help)");
-        setCount(shown, name, info->count, assignment.substr(equals + 1));
+        try {
+            words_.count(assignment);
+        } catch (const cases::WordRefusal& refusal) {
+            refuse(refusal.message);
+        }
     }
 
-    // KEY or KEY=N: an heir turned on, and perhaps his count.
     void readKey(std::string_view arg) {
-        const auto equals = arg.find('=');
-        const std::string_view key = arg.substr(0, equals);
-        const HeirKeyInfo* info = findHeirKey(key);
-        if (!info) refuse("unknown heir key " + quoted(key) + " (see --help)");
-        if (!keysGiven_.insert(key).second) refuse(quoted(key) + " is given twice");
-        if (equals != std::string_view::npos) {
-            if (!info->count)
-                refuse(quoted(arg) + ": " + std::string(key) + " is one person and has no count");
-            setCount(arg, info->countName, info->count, arg.substr(equals + 1));
+        try {
+            words_.key(arg);
+        } catch (const cases::WordRefusal& refusal) {
+            refuse(refusal.message);
         }
-
-        // Any number of male residuaries may be given: the engine calls the
-        // nearest to the rest and names the others as excluded by him.
-        // null1 says that none of them is alive, which a residuary given belies.
-        if (info->column == HeirColumn::residuary) {
-            const bool none = info->flag == &HeirSelection::null1;
-            if (none ? anyResiduary_.has_value() : noResiduary_.has_value())
-                refuse(quoted(arg) + ": " + quoted(none ? *anyResiduary_ : *noResiduary_) +
-                       " is given already, and null1 says that no male residuary is alive");
-            (none ? noResiduary_ : anyResiduary_) = std::string(arg);
-        }
-        if (info->flag == &HeirSelection::f1_ibnibn || info->flag == &HeirSelection::f1_ibnibn2) {
-            if (generation_)
-                refuse(quoted(arg) + ": the son's sons are of one generation, and " +
-                       quoted(generation_->key) + " is given already");
-            generation_ = info;
-        }
-        request_.heirs.*info->flag = true;
-    }
-
-    void setCount(std::string_view shown, std::string_view name, int HeirSelection::*count,
-                  std::string_view text) {
-        const auto value = parseCount(text);
-        if (!value) refuse(quoted(shown) + ": a count is a whole number from 1 to 100");
-        if (!countsGiven_.insert(name).second)
-            refuse(quoted(shown) + ": the count " + std::string(name) + " is given twice");
-        request_.heirs.*count = *value;
     }
 
     // A case file holds its heirs and amounts; given beside it as well, one
     // of the two would be silently ignored.
     void refuseWhatTheCaseGives() const {
-        if (!keysGiven_.empty() || !countsGiven_.empty())
+        if (!words_.empty())
             refuse("--case: the heirs come from the case file, and cannot be given beside it");
         for (std::string_view option : {"--estate", "--debts", "--bequest", "--bequest-consent"})
             if (optionsGiven_.contains(option))
@@ -239,42 +203,13 @@ private:
         given.spouseReturn = optionsGiven_.contains("--spouse-return");
     }
 
-    // Null1 is on when no male residuary is named; one generation of the
-    // son's sons is on, the sons' sons unless the other is named.
-    void settleExactlyOneRules() {
-        if (anyResiduary_) request_.heirs.null1 = false;
-        if (generation_ && generation_->flag == &HeirSelection::f1_ibnibn2) request_.heirs.f1_ibnibn = false;
-    }
-
-    // A generation chosen in f3 presupposes the son's daughter's box, as
-    // ticking in f3 does in the window; a sibling kind whose key or count was
-    // given is entered, and counts for the mother even when excluded.
-    void settleWhatTheKeysImply() {
-        HeirSelection& h = request_.heirs;
-        if (h.f3_bintibn1 || h.f3_bintibn2) h.bintibn = true;
-        const auto given = [&](std::string_view key, std::string_view count) {
-            return keysGiven_.contains(key) || countsGiven_.contains(count);
-        };
-        h.entered.akh1 = given("akh1", "nakh1");
-        h.entered.akh2 = given("akh2", "nakh2");
-        h.entered.okht1 = given("okht1", "nokht1");
-        h.entered.okht2 = given("okht2", "nokht2");
-        h.entered.akh3 = given("akh3", "nakh3");
-    }
-
-    // The son's daughter's generation decides whether she inherits and what
-    // she leaves the others, so it must be given.
-    void refuseFamiliesThatCannotBe() const {
-        const HeirSelection& h = request_.heirs;
-        if (h.bintibn && !h.f3_bintibn1 && !h.f3_bintibn2)
-            refuse(
-                "\"bintibn\": the son's daughter needs her generation, f3.bintibn1 (the son's daughter) "
-                "or f3.bintibn2 (the son's son's daughter), or both");
-        if (h.zawj && h.zawja)
-            refuse("\"zawj\" and \"zawja\": a husband and a wife cannot both survive the deceased");
-        if (h.zawja && h.nzawja > kMaxWives)
-            refuse("\"zawja\": " + std::to_string(h.nzawja) + " wives, but a man leaves at most " +
-                   std::to_string(kMaxWives));
+    // The family the words give, refused where it cannot be.
+    void readFamily() {
+        try {
+            request_.heirs = words_.family();
+        } catch (const cases::WordRefusal& refusal) {
+            refuse(refusal.message);
+        }
     }
 
     // The three amounts; a refusal names the option whose text was refused.
@@ -295,24 +230,13 @@ private:
     std::string_view debtsText_ = "0";
     std::string_view bequestText_ = "0";
     int decimals_ = 0;
-    std::set<std::string_view> optionsGiven_, keysGiven_, countsGiven_;
-    std::optional<std::string> anyResiduary_, noResiduary_;  // the first of each, as given
-    const HeirKeyInfo* generation_ = nullptr;
+    std::set<std::string_view> optionsGiven_;
+    cases::HeirWords words_;
 };
 
 }  // namespace
 
-std::optional<int> parseCount(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > kMaxCount) return std::nullopt;
-    }
-    if (value < kMinCount) return std::nullopt;
-    return value;
-}
+std::optional<int> parseCount(std::string_view text) { return cases::parseCount(text); }
 
 std::variant<CalculatorRequest, ArgumentError> parseArguments(std::span<const std::string_view> args) {
     try {

@@ -18,7 +18,6 @@
 #include "amounts.h"
 #include "heirs.h"
 #include "positions.h"
-#include "refusals.h"
 
 namespace qismator::cli {
 
@@ -45,10 +44,6 @@ struct CalculatorRequest {
 // Why the command line was refused, naming the argument at fault.
 struct ArgumentError {
     std::string message;
-    // A refusal the window words in Arabic: its code, and the death of the
-    // case it was met in (1 for the first).
-    std::optional<Refusal> coded = std::nullopt;
-    std::size_t death = 0;
 };
 
 std::variant<CalculatorRequest, ArgumentError> parseArguments(std::span<const std::string_view> args);

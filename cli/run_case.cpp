@@ -20,6 +20,8 @@
 namespace qismator::cli {
 namespace {
 
+using cases::CaseFile;
+using cases::SolvedCase;
 using nlohmann::ordered_json;
 
 constexpr std::string_view kProgram = "qismator-calc: ";
@@ -122,13 +124,13 @@ std::vector<std::string> plainArguments(const CalculatorRequest& request, const 
 
 int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) {
     const std::string& path = *request.casePath;
-    const auto read = readCaseFile(readWholeFile(path));
-    if (const auto* refused = std::get_if<ArgumentError>(&read)) refuse(path + ": " + refused->message);
+    const auto read = cases::readCaseFile(readWholeFile(path));
+    if (const auto* refused = std::get_if<cases::CaseError>(&read)) refuse(path + ": " + refused->message);
     CaseFile file = std::get<CaseFile>(read);
     overrideByTheCommandLine(file, request);
 
-    const auto solved = solveCase(file);
-    if (const auto* refused = std::get_if<ArgumentError>(&solved)) refuse(path + ": " + refused->message);
+    const auto solved = cases::solveCase(file);
+    if (const auto* refused = std::get_if<cases::CaseError>(&solved)) refuse(path + ": " + refused->message);
     const EstateAmounts& given = std::get<SolvedCase>(solved).amounts;
     const Chain& chain = std::get<SolvedCase>(solved).chain;
     const std::vector<Solution>& solutions = std::get<SolvedCase>(solved).solutions;

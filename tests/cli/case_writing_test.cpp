@@ -13,6 +13,7 @@ namespace {
 
 using namespace qismator;
 using namespace qismator::cli;
+using namespace qismator::cases;
 
 HeirSelection parsed(const std::vector<std::string>& args) {
     const std::vector<std::string_view> views(args.begin(), args.end());
@@ -68,7 +69,7 @@ TEST(CaseFileText, ReadBackAsTheSameCase) {
     file.deaths = {{{"zawja", "ibn", "bint"}, "", {}},
                    {{"om", "okht1", "am1"}, "1:ibn", {{"okht1", "1:bint"}, {"om", "1:zawja"}}}};
     const auto read = readCaseFile(caseFileText(file));
-    ASSERT_TRUE(std::holds_alternative<CaseFile>(read)) << std::get<ArgumentError>(read).message;
+    ASSERT_TRUE(std::holds_alternative<CaseFile>(read)) << std::get<CaseError>(read).message;
     const CaseFile& back = std::get<CaseFile>(read);
     EXPECT_EQ(back.estate, file.estate);
     EXPECT_EQ(back.debts, "0");
@@ -82,7 +83,7 @@ TEST(CaseFileText, ReadBackAsTheSameCase) {
     EXPECT_EQ(back.deaths[1].same, file.deaths[1].same);
 
     const auto solved = solveCase(back);
-    ASSERT_TRUE(std::holds_alternative<SolvedCase>(solved)) << std::get<ArgumentError>(solved).message;
+    ASSERT_TRUE(std::holds_alternative<SolvedCase>(solved)) << std::get<CaseError>(solved).message;
     EXPECT_EQ(std::get<SolvedCase>(solved).chain.steps.size(), 2u);
 }
 

@@ -62,7 +62,7 @@ const QString kCannotRead = QStringLiteral("تعذر فتح الملف %1: %2");
 
 // Why a case was refused: in Arabic where the refusal has a code, else the
 // file's technical detail as the calculator gives it, read left to right.
-QString refusalShown(const qismator::cli::ArgumentError& refused) {
+QString refusalShown(const qismator::cases::CaseError& refused) {
     if (!refused.coded) return toolkit::leftToRight(fromUtf8(refused.message));
     using qismator::Language;
     return fromUtf8(qismator::deathPlaceText(refused.death, Language::arabic) + ": " +
@@ -238,11 +238,11 @@ void TFm::setSelection(const qismator::HeirSelection& given) {
     offerPaternalBrothersBesideFull();
 }
 
-qismator::cli::CaseFile TFm::caseOf(const std::vector<EnteredDeath>& deaths) const {
-    qismator::cli::CaseFile file;
+qismator::cases::CaseFile TFm::caseOf(const std::vector<EnteredDeath>& deaths) const {
+    qismator::cases::CaseFile file;
     file.positions = positions_;
     for (const EnteredDeath& death : deaths)
-        file.deaths.push_back({qismator::cli::heirArguments(death.heirs), death.deceased, death.same});
+        file.deaths.push_back({qismator::cases::heirArguments(death.heirs), death.deceased, death.same});
     return file;
 }
 
@@ -264,7 +264,7 @@ void TFm::saveCaseClick() {
     QString path = saveDialog_->selectedFiles().first();
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".") + kCaseSuffix;
 
-    qismator::cli::CaseFile file = caseOf(enteredDeaths());
+    qismator::cases::CaseFile file = caseOf(enteredDeaths());
     // The amounts as typed, those the questions answer "لا" to as none.
     if (rd1->isChecked()) {
         file.estate = Edit1->text().toStdString();
@@ -273,7 +273,7 @@ void TFm::saveCaseClick() {
     if (rd3->isChecked()) file.bequest = Edit2->text().toStdString();
     file.decimals = currencyDecimals();
     file.school = school_;
-    const std::string text = qismator::cli::caseFileText(file);
+    const std::string text = qismator::cases::caseFileText(file);
     QString reason;
     if (!toolkit::writeWholeFile(path, QByteArray(text.data(), qsizetype(text.size())), &reason))
         toolkit::showError(this,
@@ -300,22 +300,22 @@ bool TFm::openCase(const QString& path) {
     }
     // Read and divided whole before anything in the window changes.
     const auto read =
-        qismator::cli::readCaseFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    const auto* caseFile = std::get_if<qismator::cli::CaseFile>(&read);
-    std::variant<qismator::cli::SolvedCase, qismator::cli::ArgumentError> solved;
+        qismator::cases::readCaseFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const auto* caseFile = std::get_if<qismator::cases::CaseFile>(&read);
+    std::variant<qismator::cases::SolvedCase, qismator::cases::CaseError> solved;
     try {
-        solved = caseFile ? qismator::cli::solveCase(*caseFile)
-                          : std::variant<qismator::cli::SolvedCase, qismator::cli::ArgumentError>(
-                                std::get<qismator::cli::ArgumentError>(read));
+        solved = caseFile ? qismator::cases::solveCase(*caseFile)
+                          : std::variant<qismator::cases::SolvedCase, qismator::cases::CaseError>(
+                                std::get<qismator::cases::CaseError>(read));
     } catch (const qismator::TooLargeError&) {
         toolkit::showError(this, kCannotRead.arg(shownPath, kTooLargeToCalculate));
         return false;
     }
-    if (const auto* refused = std::get_if<qismator::cli::ArgumentError>(&solved)) {
+    if (const auto* refused = std::get_if<qismator::cases::CaseError>(&solved)) {
         toolkit::showError(this, kNoCase.arg(shownPath, refusalShown(*refused)));
         return false;
     }
-    const qismator::cli::SolvedCase& opened = std::get<qismator::cli::SolvedCase>(solved);
+    const qismator::cases::SolvedCase& opened = std::get<qismator::cases::SolvedCase>(solved);
 
     std::vector<EnteredDeath> deaths;
     for (std::size_t d = 0; d < caseFile->deaths.size(); ++d) {
@@ -380,9 +380,9 @@ void TFm::backClick() {
 // met before: the living of the same sex, or none. The answers given before
 // are offered again. Cancelling asks for no report.
 bool TFm::askSamePersons(const qismator::HeirSelection& heirs) {
-    const auto solved = qismator::cli::solveCase(caseOf(earlier_));
-    if (!std::holds_alternative<qismator::cli::SolvedCase>(solved)) return true;  // told with the report
-    const qismator::Chain& chain = std::get<qismator::cli::SolvedCase>(solved).chain;
+    const auto solved = qismator::cases::solveCase(caseOf(earlier_));
+    if (!std::holds_alternative<qismator::cases::SolvedCase>(solved)) return true;  // told with the report
+    const qismator::Chain& chain = std::get<qismator::cases::SolvedCase>(solved).chain;
     const qismator::SolvedProblem problem = qismator::solveProblem(heirs, positions_);
 
     QDialog dialog(this);
@@ -441,12 +441,12 @@ void TFm::showCombinedReport() {
     ReportContents report;
     try {
         if (!askSamePersons(heirs)) return;
-        const auto solved = qismator::cli::solveCase(caseOf(enteredDeaths()));
-        if (const auto* refused = std::get_if<qismator::cli::ArgumentError>(&solved)) {
+        const auto solved = qismator::cases::solveCase(caseOf(enteredDeaths()));
+        if (const auto* refused = std::get_if<qismator::cases::CaseError>(&solved)) {
             toolkit::showMessage(this, kChainRefused.arg(toolkit::leftToRight(fromUtf8(refused->message))));
             return;
         }
-        const qismator::cli::SolvedCase& chain = std::get<qismator::cli::SolvedCase>(solved);
+        const qismator::cases::SolvedCase& chain = std::get<qismator::cases::SolvedCase>(solved);
         std::optional<qismator::Settlement> settlement;
         if (rd1->isChecked()) {
             const std::optional<qismator::EstateAmounts> amounts = readAmounts();

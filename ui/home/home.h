@@ -47,7 +47,7 @@ class TFraport;
 class Tf1;
 struct ReportContents;
 class Tf3;
-namespace qismator::cli {
+namespace qismator::cases {
 struct CaseFile;
 }
 
@@ -225,7 +225,7 @@ private:
     std::vector<EnteredDeath> enteredDeaths();
     // The case of these deaths under the window's positions, as a case file
     // holds it, with no amounts.
-    qismator::cli::CaseFile caseOf(const std::vector<EnteredDeath>& deaths) const;
+    qismator::cases::CaseFile caseOf(const std::vector<EnteredDeath>& deaths) const;
     // Every heir control, count and generation as the selection has them,
     // and the exclusions that follow from them; the handlers do not run.
     void setSelection(const qismator::HeirSelection& heirs);

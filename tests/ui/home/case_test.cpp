@@ -411,12 +411,12 @@ private slots:
     // Money that does not divide into the currency's unit is paid out as in a
     // plain report: the wife dies leaving her father and the same children.
     void theCombinedReportSaysWhatIsPaid() {
-        const auto file = qismator::cli::readCaseFile(
+        const auto file = qismator::cases::readCaseFile(
             "{\"estate\": \"1000\", \"deaths\": [{\"heirs\": [\"zawja\", \"ibn=2\", \"bint\"]},"
             " {\"deceased\": \"1:zawja\", \"heirs\": [\"ab\", \"ibn=2\", \"bint\"],"
             "  \"same\": {\"ibn#1\": \"1:ibn#1\", \"ibn#2\": \"1:ibn#2\", \"bint\": \"1:bint\"}}]}");
-        const auto solved = qismator::cli::solveCase(std::get<qismator::cli::CaseFile>(file));
-        const auto& chain = std::get<qismator::cli::SolvedCase>(solved);
+        const auto solved = qismator::cases::solveCase(std::get<qismator::cases::CaseFile>(file));
+        const auto& chain = std::get<qismator::cases::SolvedCase>(solved);
         const ReportContents report =
             combinedReport(chain.chain, chain.solutions, qismator::settle(chain.amounts, false));
         QCOMPARE(report.payments, (std::vector<std::string>{"ما يدفع فعلا، إذ المبالغ في الجدول مقربة:",

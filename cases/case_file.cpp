@@ -5,9 +5,10 @@
 #include <optional>
 #include <set>
 
+#include "heir_words.h"
 #include "solution.h"
 
-namespace qismator::cli {
+namespace qismator::cases {
 namespace {
 
 using nlohmann::json;
@@ -212,31 +213,37 @@ CaseFile read(std::string_view textOfFile) {
 
 }  // namespace
 
-std::variant<CaseFile, ArgumentError> readCaseFile(std::string_view text) {
+std::variant<CaseFile, CaseError> readCaseFile(std::string_view text) {
     try {
         return read(text);
     } catch (const Refusal& refusal) {
-        return ArgumentError{refusal.message};
+        return CaseError{refusal.message};
     }
 }
 
 namespace {
 
-// A death's heirs as the calculator reads its arguments; only the heirs and
-// their counts, the rest of the case being the file's. They are read under
-// the case's position on the grandfather, beside whom both kinds of brothers
-// may then be given.
-HeirSelection heirsOf(const CaseDeath& death, const std::string& place, const Positions& positions) {
-    std::vector<std::string_view> args{"--grandfather", positionKey(positions.grandfather)};
-    for (const std::string& arg : death.heirs) {
-        if (arg.starts_with("-") && arg != "--count")
-            refuse(place + ", \"heirs\": " + inQuotes(arg) + " is not an heir (only heir keys and --count)");
-        args.push_back(arg);
+// A death's heirs as the calculator reads its words; only the heirs and
+// their counts, the rest of the case being the file's.
+HeirSelection heirsOf(const CaseDeath& death, const std::string& place) {
+    HeirWords words;
+    try {
+        for (std::size_t i = 0; i < death.heirs.size(); ++i) {
+            const std::string& word = death.heirs[i];
+            if (word == "--count" && i + 1 < death.heirs.size())
+                words.count(death.heirs[++i]);
+            else if (word == "--count")
+                refuse(place + ", \"heirs\": --count needs a value");
+            else if (word.starts_with("-"))
+                refuse(place + ", \"heirs\": " + inQuotes(word) +
+                       " is not an heir (only heir keys and --count)");
+            else
+                words.key(word);
+        }
+        return words.family();
+    } catch (const WordRefusal& refused) {
+        refuse(place + ", \"heirs\": " + refused.message);
     }
-    const auto parsed = parseArguments(args);
-    if (const auto* refused = std::get_if<ArgumentError>(&parsed))
-        refuse(place + ", \"heirs\": " + refused->message);
-    return std::get<CalculatorRequest>(parsed).heirs;
 }
 
 EstateAmounts amountsOf(const CaseFile& file) {
@@ -252,7 +259,7 @@ EstateAmounts amountsOf(const CaseFile& file) {
 SolvedCase solve(const CaseFile& file) {
     SolvedCase out;
     for (std::size_t d = 0; d < file.deaths.size(); ++d)
-        out.heirs.push_back(heirsOf(file.deaths[d], deathPlace(d), file.positions));
+        out.heirs.push_back(heirsOf(file.deaths[d], deathPlace(d)));
     out.amounts = amountsOf(file);
     // Each death's problem is worked out once, for the chain and its steps,
     // under the positions of the whole case.
@@ -271,11 +278,11 @@ SolvedCase solve(const CaseFile& file) {
 
 }  // namespace
 
-std::variant<SolvedCase, ArgumentError> solveCase(const CaseFile& file) {
+std::variant<SolvedCase, CaseError> solveCase(const CaseFile& file) {
     try {
         return solve(file);
     } catch (const Refusal& refusal) {
-        return ArgumentError{refusal.message, refusal.coded, refusal.death};
+        return CaseError{refusal.message, refusal.coded, refusal.death};
     }
 }
 
@@ -337,4 +344,4 @@ std::string caseFileText(const CaseFile& file) {
     return root.dump(2) + "\n";
 }
 
-}  // namespace qismator::cli
+}  // namespace qismator::cases

@@ -11,9 +11,9 @@
 // currency's, 0, 2 or 3; the positions by the calculator's names, "school"
 // and the switches that change it whatever their order ("grandfather",
 // "shared_case", "spouse_return" as "no" or "yes", or true or false). Each
-// is optional, and each death is divided under the same positions. The
-// first death holds the first deceased's heirs as the calculator's
-// arguments; each later one names its "deceased", a living person ("D:KEY"
+// is optional, and each death is divided under the same positions. Each
+// death holds its deceased's whole family as words (heir_words.h), any
+// number of male residuaries among them; each later one names its "deceased", a living person ("D:KEY"
 // or "D:KEY#i"), and in "same" which of its heirs are persons already met.
 // The amounts are the first estate's: a later death has none of its own.
 //
@@ -23,6 +23,7 @@
 // as "jad2".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,16 +31,25 @@
 #include <vector>
 
 #include "amounts.h"
-#include "arguments.h"
 #include "heirs.h"
 #include "positions.h"
+#include "refusals.h"
 #include "solution.h"
 #include "successive_deaths.h"
 
-namespace qismator::cli {
+namespace qismator::cases {
+
+// Why a case was refused, naming the place: "death 2, \"same\": ...". A
+// refusal of the chain also has its code and the death it was met in (1 for
+// the first), so that the window words it in Arabic.
+struct CaseError {
+    std::string message;
+    std::optional<Refusal> coded = std::nullopt;
+    std::size_t death = 0;
+};
 
 struct CaseDeath {
-    std::vector<std::string> heirs;                         // the calculator's arguments
+    std::vector<std::string> heirs;                         // the family's words (heir_words.h)
     std::string deceased;                                   // empty for the first death
     std::vector<std::pair<std::string, std::string>> same;  // his heir's name, the person met
 };
@@ -56,13 +66,13 @@ struct CaseFile {
 // The case a file's text holds, or why not, naming the place: "death 2,
 // \"same\": ...". Checks the form only; who may die and who is the same as
 // whom is the chain's to refuse.
-std::variant<CaseFile, ArgumentError> readCaseFile(std::string_view text);
+std::variant<CaseFile, CaseError> readCaseFile(std::string_view text);
 
 // The file's text of a case, which readCaseFile reads back as it was.
 std::string caseFileText(const CaseFile& file);
 
-// A selection of heirs as the calculator's arguments, which parseArguments
-// reads back to the same selection: every heir turned on with his count when
+// A selection of heirs as the family's words, which HeirWords reads back to
+// the same selection: every heir turned on with his count when
 // it is above one, and the sibling kinds entered and then cleared by their
 // counts alone ("--count nakh1=2"), since they still reduce the mother.
 std::vector<std::string> heirArguments(const HeirSelection& heirs);
@@ -79,6 +89,6 @@ struct SolvedCase {
 // Reads each death's heirs and the amounts, and combines the deaths; or
 // says why not, naming the place ("death 2, \"heirs\": ...", "death 3:
 // \"1:ibn\" has died already", "\"estate\": ...").
-std::variant<SolvedCase, ArgumentError> solveCase(const CaseFile& file);
+std::variant<SolvedCase, CaseError> solveCase(const CaseFile& file);
 
-}  // namespace qismator::cli
+}  // namespace qismator::cases
