@@ -173,6 +173,32 @@ void ruleOnly(benchmark::State& state) {
 }
 BENCHMARK(ruleOnly)->Unit(benchmark::kMicrosecond);
 
+// The same families as a mufti's question form gives them: every remoter
+// male residuary there too (brothers' sons, uncles, their sons), whom the
+// ruling excludes and names with who excludes them.
+const std::vector<HeirSelection>& wholeFamilies() {
+    static const std::vector<HeirSelection> families = [] {
+        std::vector<HeirSelection> out = selections();
+        for (HeirSelection& h : out) {
+            h.ibnakh1 = h.ibnakh2 = h.am1 = h.ibnam1 = h.am2 = h.ibnam2 = true;
+            h.null1 = false;
+        }
+        return out;
+    }();
+    return families;
+}
+
+void ruleWholeFamilies(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const HeirSelection& h : wholeFamilies()) {
+            Rulings rulings = rule(h);
+            benchmark::DoNotOptimize(rulings);
+        }
+    }
+    perSelection(state, wholeFamilies().size());
+}
+BENCHMARK(ruleWholeFamilies)->Unit(benchmark::kMicrosecond);
+
 // The engine alone, for comparison.
 void calculeOnly(benchmark::State& state) {
     for (auto _ : state) {
