@@ -1,5 +1,7 @@
 #include "lawful_selection.h"
 
+#include "heir_kinds.h"
+
 namespace qismator {
 namespace {
 
@@ -41,20 +43,12 @@ void settleFatherAndGrandfather(HeirSelection& h) {
     }
 }
 
-// The male residuaries in the order the law calls them to the rest: by
-// class (descendants, father, grandfather, brothers, their sons, uncles,
-// their sons), then by degree, then by strength (full before paternal).
-constexpr bool HeirSelection::*kResiduariesNearestFirst[] = {
-    &HeirSelection::ibn,  &HeirSelection::ibnibn, &HeirSelection::ab,      &HeirSelection::jad,
-    &HeirSelection::akh1, &HeirSelection::akh2,   &HeirSelection::ibnakh1, &HeirSelection::ibnakh2,
-    &HeirSelection::am1,  &HeirSelection::ibnam1, &HeirSelection::am2,     &HeirSelection::ibnam2};
-
 // A family may hold several male residuaries; the nearest takes the rest
 // and excludes the others, whom the ruling names as excluded by him.
 void settleNearestResiduary(HeirSelection& h) {
-    for (bool HeirSelection::*residuary : kResiduariesNearestFirst)
-        if (h.*residuary) {
-            chooseResiduary(h, residuary);
+    for (HeirKind k : residuariesNearestFirst())
+        if (h.*rowOf(k).box) {
+            chooseResiduary(h, rowOf(k).box);
             return;
         }
 }

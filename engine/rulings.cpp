@@ -14,17 +14,6 @@ namespace {
 using H = HeirSelection;
 using enum HeirKind;
 
-constexpr std::array<std::string_view, kHeirKindCount> kKeys = {
-    "ibn",  "bint",  "ab",   "jad",   "om",   "jada",    "ibnibn",  "bintibn1", "bintibn2", "akh1", "okht1",
-    "akh2", "okht2", "zawj", "zawja", "akh3", "ibnakh1", "ibnakh2", "am1",      "ibnam1",   "am2",  "ibnam2"};
-
-// The box of each kind; the father, the grandfather and the son's daughters'
-// generations are read apart.
-constexpr std::array<bool H::*, kHeirKindCount> kBox = {
-    &H::ibn,     &H::bint,    &H::ab,    &H::jad,    &H::om,    &H::jada,  &H::ibnibn, &H::bintibn,
-    &H::bintibn, &H::akh1,    &H::okht1, &H::akh2,   &H::okht2, &H::zawj,  &H::zawja,  &H::akh3,
-    &H::ibnakh1, &H::ibnakh2, &H::am1,   &H::ibnam1, &H::am2,   &H::ibnam2};
-
 constexpr std::size_t at(HeirKind k) { return static_cast<std::size_t>(k); }
 
 bool fullOrPaternalSibling(HeirKind k) { return k == akh1 || k == okht1 || k == akh2 || k == okht2; }
@@ -33,7 +22,7 @@ bool remoteResiduary(HeirKind k) { return k >= ibnakh1 && k <= ibnam2; }
 // Which kinds the user ticked, and which he entered: a sibling kind whose
 // count he gave counts as entered when a later choice cleared it.
 void markTickedAndEntered(Rulings& r, const H& g) {
-    for (std::size_t i = 0; i < r.kinds.size(); ++i) r.kinds[i].ticked = g.*kBox[i];
+    for (const HeirKindRow& row : heirKinds()) r[row.kind].ticked = g.*row.box;
     r[ab].ticked = g.ab || g.ab2;
     r[jad].ticked = g.jad || g.jad2;
     r[bintibn1].ticked = g.bintibn && g.f3_bintibn1;
@@ -54,7 +43,7 @@ bool present(HeirKind k, const H& h) {
         case jad: return h.jad || h.jad2;
         case bintibn1: return h.bintibn && h.f3_bintibn1;
         case bintibn2: return h.bintibn && h.f3_bintibn2;
-        default: return h.*kBox[at(k)];
+        default: return h.*rowOf(k).box;
     }
 }
 
@@ -67,8 +56,8 @@ HeirKind nearerMaleExcluding(HeirKind k, const Rulings& r) {
 }
 
 HeirKind chosenResiduary(const H& h) {
-    for (HeirKind k : {ibn, ibnibn, ab, jad, akh1, akh2, ibnakh1, ibnakh2, am1, ibnam1, am2, ibnam2})
-        if (h.*kBox[at(k)]) return k;
+    for (HeirKind k : residuariesNearestFirst())
+        if (h.*rowOf(k).box) return k;
     return none;
 }
 
@@ -281,21 +270,15 @@ Exclusion exclusionOf(HeirKind k, const Rulings& r) {
         if (auto e = bySisterBesideDaughters(okht2)) return *e;
         // The nearest of the remote residuaries given before him in the
         // order of their classes, degrees and strength.
-        for (HeirKind x : {ibnakh1, ibnakh2, am1, ibnam1, am2})
-            if (x < k && r[x].ticked) return by(x);
+        for (HeirKind x : residuariesNearestFirst()) {
+            if (x == k) break;
+            if (remoteResiduary(x) && r[x].ticked) return by(x);
+        }
     }
     return {};
 }
 
 }  // namespace
-
-std::string_view keyOf(HeirKind kind) { return kind == none ? std::string_view{} : kKeys[at(kind)]; }
-
-HeirKind kindOfKey(std::string_view key) {
-    for (std::size_t i = 0; i < kKeys.size(); ++i)
-        if (kKeys[i] == key) return static_cast<HeirKind>(i);
-    return none;
-}
 
 std::string ShareFraction::text() const {
     return std::to_string(numerator) + "/" + std::to_string(denominator);

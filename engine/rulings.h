@@ -19,45 +19,12 @@
 #include <string>
 #include <string_view>
 
+#include "heir_kinds.h"
 #include "heirs.h"
 #include "positions.h"
 #include "share_state.h"
 
 namespace qismator {
-
-// The heir kinds in the report's order; the father and the grandfather are
-// one kind each, in either of their boxes.
-enum class HeirKind : std::uint8_t {
-    ibn,
-    bint,
-    ab,
-    jad,
-    om,
-    jada,
-    ibnibn,
-    bintibn1,
-    bintibn2,
-    akh1,
-    okht1,
-    akh2,
-    okht2,
-    zawj,
-    zawja,
-    akh3,
-    ibnakh1,
-    ibnakh2,
-    am1,
-    ibnam1,
-    am2,
-    ibnam2,
-    none,
-};
-inline constexpr int kHeirKindCount = 22;
-
-// The calculator's key of a kind ("ab" for the father in both roles).
-std::string_view keyOf(HeirKind kind);
-// The kind of such a key, or HeirKind::none.
-HeirKind kindOfKey(std::string_view key);
 
 // A fixed share of the estate, such as 1/2 or 2/3, in lowest terms.
 struct ShareFraction {

@@ -35,11 +35,9 @@ namespace {
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-enum class Sex { male, female, either };
-
 Sex sexOf(std::string_view key) {
-    if (key == "akh3") return Sex::either;
-    return femaleKind(key) ? Sex::female : Sex::male;
+    const HeirKind kind = kindOfKey(key);
+    return kind == HeirKind::none ? Sex::male : rowOf(kind).sex;
 }
 
 std::size_t indexOf(const Chain& chain, std::string_view id) {

@@ -362,19 +362,7 @@ std::string ordinaryText(HeirKind kind, const Rulings& r, const Received& receiv
 
 }  // namespace
 
-bool feminine(HeirKind kind) {
-    switch (kind) {
-        case bint:
-        case bintibn1:
-        case bintibn2:
-        case om:
-        case jada:
-        case okht1:
-        case okht2:
-        case zawja: return true;
-        default: return false;
-    }
-}
+bool feminine(HeirKind kind) { return kind != none && rowOf(kind).sex == Sex::female; }
 
 std::string_view label(HeirKind kind, const HeirSelection& heirs) {
     return reportLabel(reportKindOf(kind), heirs);

@@ -18,6 +18,15 @@ namespace {
 using enum HeirKind;
 using R = ExclusionReason;
 
+// The order in which the male residuaries are called to the rest follows
+// from each kind's side, degree and strength in the table of kinds.
+TEST(Family, ResiduariesAreCalledBySideThenDegreeThenStrength) {
+    const std::vector<HeirKind> books = {ibn,     ibnibn,  ab,  jad,    akh1, akh2,
+                                         ibnakh1, ibnakh2, am1, ibnam1, am2,  ibnam2};
+    const auto order = residuariesNearestFirst();
+    EXPECT_EQ(std::vector<HeirKind>(order.begin(), order.end()), books);
+}
+
 struct Excluded {
     HeirKind kind;
     HeirKind by;
