@@ -258,20 +258,18 @@ EstateAmounts amountsOf(const CaseFile& file) {
 
 SolvedCase solve(const CaseFile& file) {
     SolvedCase out;
-    for (std::size_t d = 0; d < file.deaths.size(); ++d)
+    std::vector<Death> deaths;
+    for (std::size_t d = 0; d < file.deaths.size(); ++d) {
         out.heirs.push_back(heirsOf(file.deaths[d], deathPlace(d)));
+        deaths.push_back({out.heirs.back(), file.deaths[d].deceased, file.deaths[d].same});
+    }
     out.amounts = amountsOf(file);
-    // Each death's problem is worked out once, for the chain and its steps,
-    // under the positions of the whole case.
-    for (const HeirSelection& heirs : out.heirs)
-        out.solutions.push_back(qismator::solve(heirs, file.positions));
-    out.chain = startChain(solveProblem(out.solutions.front()));
-    for (std::size_t d = 1; d < file.deaths.size(); ++d) {
-        try {
-            addDeath(out.chain, file.deaths[d].deceased, solveProblem(out.solutions[d]), file.deaths[d].same);
-        } catch (const ChainError& error) {
-            throw Refusal{deathPlace(d) + ": " + error.what(), error.refusal, d + 1};
-        }
+    try {
+        DividedDeaths divided = divideDeaths(deaths, file.positions);
+        out.solutions = std::move(divided.solutions);
+        out.chain = std::move(divided.chain);
+    } catch (const ChainError& error) {
+        throw Refusal{deathPlace(error.death - 1) + ": " + error.what(), error.refusal, error.death};
     }
     return out;
 }

@@ -162,4 +162,19 @@ void addDeath(Chain& chain, std::string_view deceased, const SolvedProblem& prob
     chain = std::move(next);
 }
 
+DividedDeaths divideDeaths(const std::vector<Death>& deaths, const Positions& positions) {
+    DividedDeaths out;
+    if (deaths.empty()) BadCallError::raise("divideDeaths: deaths", 0, 1);
+    for (const Death& death : deaths) out.solutions.push_back(solve(death.family, positions));
+    out.chain = startChain(solveProblem(out.solutions.front()));
+    for (std::size_t d = 1; d < deaths.size(); ++d) {
+        try {
+            addDeath(out.chain, deaths[d].deceased, solveProblem(out.solutions[d]), deaths[d].same);
+        } catch (const ChainError& error) {
+            throw ChainError(error.refusal, d + 1);
+        }
+    }
+    return out;
+}
+
 }  // namespace qismator

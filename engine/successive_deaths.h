@@ -110,9 +110,12 @@ struct Chain {
 // is the refusal in English; the window words it in Arabic from its code.
 class ChainError : public std::invalid_argument {
 public:
-    explicit ChainError(Refusal refusal)
-        : std::invalid_argument(refusalText(refusal, Language::english)), refusal(std::move(refusal)) {}
+    explicit ChainError(Refusal refusal, std::size_t death = 0)
+        : std::invalid_argument(refusalText(refusal, Language::english)),
+          refusal(std::move(refusal)),
+          death(death) {}
     Refusal refusal;
+    std::size_t death;  // the death of the chain it was met in, 1 for the first; 0 when not known
 };
 
 // Whether heirs of these two kinds could be one person: not a man and a
@@ -132,5 +135,23 @@ Chain startChain(const SolvedProblem& first);
 // men and women alike, and is taken as either.
 void addDeath(Chain& chain, std::string_view deceased, const SolvedProblem& problem,
               const std::vector<std::pair<std::string, std::string>>& same);
+
+// One death of a chain: the deceased's whole family, who he is among the
+// persons met before ("1:ibn#2"; empty for the first death), and which of
+// his heirs are persons met before.
+struct Death {
+    HeirSelection family;
+    std::string deceased;
+    std::vector<std::pair<std::string, std::string>> same;
+};
+
+// The deaths divided and combined: each death's problem worked out once
+// under the positions, for the chain and its steps, and the chain. Raises
+// ChainError, with the death where the chain cannot go on.
+struct DividedDeaths {
+    std::vector<Solution> solutions;  // one per death
+    Chain chain;
+};
+DividedDeaths divideDeaths(const std::vector<Death>& deaths, const Positions& positions);
 
 }  // namespace qismator

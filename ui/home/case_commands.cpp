@@ -60,13 +60,25 @@ const QString kCaseSuffix = QStringLiteral("qismat");
 // path, then the system's reason or the place in the file that is refused.
 const QString kCannotRead = QStringLiteral("تعذر فتح الملف %1: %2");
 
+// A refusal of the chain in Arabic, with the death it was met in.
+QString chainRefusalShown(const qismator::Refusal& refusal, std::size_t death) {
+    using qismator::Language;
+    return fromUtf8(qismator::deathPlaceText(death, Language::arabic) + ": " +
+                    qismator::refusalText(refusal, Language::arabic));
+}
+
 // Why a case was refused: in Arabic where the refusal has a code, else the
 // file's technical detail as the calculator gives it, read left to right.
 QString refusalShown(const qismator::cases::CaseError& refused) {
     if (!refused.coded) return toolkit::leftToRight(fromUtf8(refused.message));
-    using qismator::Language;
-    return fromUtf8(qismator::deathPlaceText(refused.death, Language::arabic) + ": " +
-                    qismator::refusalText(*refused.coded, Language::arabic));
+    return chainRefusalShown(*refused.coded, refused.death);
+}
+
+// The deaths as entered, each a family, for the chain.
+std::vector<qismator::Death> deathsOf(const auto& entered) {
+    std::vector<qismator::Death> deaths;
+    for (const auto& death : entered) deaths.push_back({death.heirs, death.deceased, death.same});
+    return deaths;
 }
 const QString kNoCase = QStringLiteral("لم تفتح المسألة، فالملف %1 لا يحمل مسألة صحيحة: %2");
 const QString kSaveFailed = QStringLiteral("تعذر حفظ المسألة في الملف %1: %2");
@@ -380,9 +392,12 @@ void TFm::backClick() {
 // met before: the living of the same sex, or none. The answers given before
 // are offered again. Cancelling asks for no report.
 bool TFm::askSamePersons(const qismator::HeirSelection& heirs) {
-    const auto solved = qismator::cases::solveCase(caseOf(earlier_));
-    if (!std::holds_alternative<qismator::cases::SolvedCase>(solved)) return true;  // told with the report
-    const qismator::Chain& chain = std::get<qismator::cases::SolvedCase>(solved).chain;
+    qismator::Chain chain;
+    try {
+        chain = qismator::divideDeaths(deathsOf(earlier_), positions_).chain;
+    } catch (const qismator::ChainError&) {
+        return true;  // told with the report
+    }
     const qismator::SolvedProblem problem = qismator::solveProblem(heirs, positions_);
 
     QDialog dialog(this);
@@ -441,12 +456,13 @@ void TFm::showCombinedReport() {
     ReportContents report;
     try {
         if (!askSamePersons(heirs)) return;
-        const auto solved = qismator::cases::solveCase(caseOf(enteredDeaths()));
-        if (const auto* refused = std::get_if<qismator::cases::CaseError>(&solved)) {
-            toolkit::showMessage(this, kChainRefused.arg(toolkit::leftToRight(fromUtf8(refused->message))));
+        qismator::DividedDeaths chain;
+        try {
+            chain = qismator::divideDeaths(deathsOf(enteredDeaths()), positions_);
+        } catch (const qismator::ChainError& refused) {
+            toolkit::showMessage(this, kChainRefused.arg(chainRefusalShown(refused.refusal, refused.death)));
             return;
         }
-        const qismator::cases::SolvedCase& chain = std::get<qismator::cases::SolvedCase>(solved);
         std::optional<qismator::Settlement> settlement;
         if (rd1->isChecked()) {
             const std::optional<qismator::EstateAmounts> amounts = readAmounts();

@@ -176,6 +176,25 @@ private slots:
 
     void cleanup() { home.reset(); }
 
+    // The dead husband's heirs given with a husband of his own: the chain
+    // refuses it, in Arabic, and shows no report.
+    void aChainThatCannotBeIsToldInArabic() {
+        Script* first = nullptr;
+        enterTheHusbandsDeath(first);
+        delete first;
+        clickOn(home->Fm->zawj);
+        Script refused({{"samePersons", [](QWidget* same) { clickButton(same, QDialogButtonBox::Ok); }}});
+        clickOn(home->Fm->BitBtn1);
+        QVERIFY2(refused.seen.size() == 2 && refused.seen.front() == "samePersons",
+                 qPrintable(refused.seen.join('|')));
+        refused.seen.removeFirst();
+        QISMATOR_COMPARE_TEXT(
+            refused.seen.front(),
+            QStringLiteral("message: لا تصح هذه المسألة: الوفاة 2: \u2066\"1:zawj\"\u2069 رجل، "
+                           "فيترك زوجة لا زوجا"));
+        QVERIFY(refused.reports.isEmpty());
+    }
+
     void anHeirDiesBeforeTheDivision() {
         Script* first = nullptr;
         enterTheHusbandsDeath(first);
