@@ -17,23 +17,44 @@ struct Refusal {
     std::string message;
     std::optional<qismator::Refusal> coded = std::nullopt;
     std::size_t death = 0;
+    std::vector<std::string> keys = {};
 };
 
+// Where in the file a refusal is met: the death (1 for the first; 0 for the
+// case itself) and the keys that lead to the value.
+struct Place {
+    std::size_t death = 0;
+    std::vector<std::string> keys = {};
+
+    Place operator/(std::string key) const {
+        Place inner = *this;
+        inner.keys.push_back(std::move(key));
+        return inner;
+    }
+};
+
+[[noreturn]] void refuse(const Place& place, RefusalCode code, std::vector<std::string> names = {}) {
+    qismator::Refusal coded{code, std::move(names)};
+    std::string message = placedText(place.death, place.keys, coded, Language::english);
+    throw Refusal{std::move(message), std::move(coded), place.death, place.keys};
+}
+
+// A refusal whose words are already the user's (the amounts').
 [[noreturn]] void refuse(std::string message) { throw Refusal{std::move(message)}; }
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string deathPlace(std::size_t d) { return deathPlaceText(d + 1, Language::english); }
+Place deathPlace(std::size_t d) { return Place{d + 1}; }
 
 // An amount as typed: a text, or a whole number written as one.
 std::string amountText(const json& value, std::string_view key) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number_integer()) return value.dump();
-    refuse(inQuotes(key) + ": an amount is a text such as \"4800\"");
+    refuse(Place{} / inQuotes(key), RefusalCode::amountNotText);
 }
 
-std::string text(const json& value, const std::string& place) {
-    if (!value.is_string()) refuse(place + ": expected a text");
+std::string text(const json& value, const Place& place) {
+    if (!value.is_string()) refuse(place, RefusalCode::expectedText);
     return value.get<std::string>();
 }
 
@@ -85,61 +106,57 @@ int decimals(const json& value) {
         const std::string given = value.is_string() ? value.get<std::string>() : value.dump();
         if (given == "0" || given == "2" || given == "3") return given[0] - '0';
     }
-    refuse("\"decimals\": " + value.dump() + ": a currency has 0, 2 or 3 decimals");
+    refuse(Place{} / "\"decimals\"", RefusalCode::badDecimals, {value.dump()});
 }
 
 // One of a position's two values, by its calculator's name.
 template <typename Position>
 Position choice(const json& value, std::string_view key, Position first, Position second) {
-    const std::string place = inQuotes(key);
+    const Place place = Place{} / inQuotes(key);
     const std::string name = text(value, place);
     for (Position p : {first, second})
         if (positionKey(p) == name) return p;
-    refuse(place + ": " + inQuotes(name) + ": expected " + std::string(positionKey(first)) + " or " +
-           std::string(positionKey(second)));
+    refuse(place, RefusalCode::badChoice,
+           {inQuotes(name), std::string(positionKey(first)), std::string(positionKey(second))});
 }
 
 // "no" or "yes", as the calculator takes them, or false or true, as its JSON gives them.
 bool yesOrNo(const json& value, std::string_view key) {
     if (value.is_boolean()) return value.get<bool>();
     if (value == "no" || value == "yes") return value == "yes";
-    refuse(inQuotes(key) + ": " + value.dump() + ": expected no or yes");
+    refuse(Place{} / inQuotes(key), RefusalCode::badYesNo, {value.dump()});
 }
 
 CaseDeath readDeath(const json& death, std::size_t d) {
-    const std::string place = deathPlace(d);
-    if (!death.is_object()) refuse(place + ": expected an object with \"heirs\"");
+    const Place place = deathPlace(d);
+    if (!death.is_object()) refuse(place, RefusalCode::deathNotObject);
     CaseDeath out;
     for (const auto& [key, value] : death.items()) {
         if (key == "heirs") {
-            if (!value.is_array())
-                refuse(place + ", \"heirs\": expected a list of the calculator's arguments");
-            for (const json& arg : value) out.heirs.push_back(text(arg, place + ", \"heirs\""));
+            if (!value.is_array()) refuse(place / "\"heirs\"", RefusalCode::heirsNotList);
+            for (const json& arg : value) out.heirs.push_back(text(arg, place / "\"heirs\""));
         } else if (key == "deceased" && d > 0) {
-            out.deceased = text(value, place + ", \"deceased\"");
+            out.deceased = text(value, place / "\"deceased\"");
         } else if (key == "same" && d > 0) {
-            if (!value.is_object()) refuse(place + ", \"same\": expected an object of heir: person");
+            if (!value.is_object()) refuse(place / "\"same\"", RefusalCode::sameNotObject);
             for (const auto& [heir, person] : value.items())
-                out.same.emplace_back(heir, text(person, place + ", \"same\", " + inQuotes(heir)));
+                out.same.emplace_back(heir, text(person, place / "\"same\"" / inQuotes(heir)));
         } else if (amountKey(key)) {
             // His share is divided as the books divide it, by parts; debts of
             // his own would take money out of it before his heirs divide it,
             // which parts of one combined base cannot tell.
-            refuse(place + ": " + inQuotes(key) +
-                   " belongs to the whole case: only the first estate's amounts are divided, and a later "
-                   "death's own debts or bequest are not taken from his share");
+            refuse(place, RefusalCode::amountOfTheWholeCase, {inQuotes(key)});
         } else if (settingKey(key)) {
-            refuse(place + ": " + inQuotes(key) +
-                   " belongs to the whole case, and every death is divided by it");
+            refuse(place, RefusalCode::settingOfTheWholeCase, {inQuotes(key)});
         } else {
-            refuse(place + ": unknown key " + inQuotes(key) +
-                   (d == 0 && (key == "deceased" || key == "same") ? " (the first death has no deceased heir)"
-                                                                   : ""));
+            const bool ofALaterDeath = d == 0 && (key == "deceased" || key == "same");
+            refuse(place, ofALaterDeath ? RefusalCode::deceasedInFirstDeath : RefusalCode::unknownCaseKey,
+                   {inQuotes(key)});
         }
     }
-    if (!death.contains("heirs")) refuse(place + ": no \"heirs\"");
+    if (!death.contains("heirs")) refuse(place, RefusalCode::noHeirs);
     readFatherByHisShare(out.heirs);
-    if (d > 0 && out.deceased.empty()) refuse(place + ": no \"deceased\"");
+    if (d > 0 && out.deceased.empty()) refuse(place, RefusalCode::noDeceased);
     return out;
 }
 
@@ -159,10 +176,10 @@ CaseFile read(std::string_view textOfFile) {
     try {
         root = json::parse(textOfFile.begin(), textOfFile.end(), noDuplicates);
     } catch (const json::parse_error& error) {
-        refuse(std::string("not a JSON case: ") + error.what());
+        refuse(Place{}, RefusalCode::notJson, {error.what()});
     }
-    if (twice) refuse("the key " + inQuotes(*twice) + " is given twice in one object");
-    if (!root.is_object()) refuse("not a case: expected an object with \"deaths\"");
+    if (twice) refuse(Place{}, RefusalCode::keyTwiceInObject, {inQuotes(*twice)});
+    if (!root.is_object()) refuse(Place{}, RefusalCode::notACase);
 
     CaseFile out;
     std::optional<GrandfatherPosition> grandfather;
@@ -175,16 +192,14 @@ CaseFile read(std::string_view textOfFile) {
         } else if (key == "bequest") {
             out.bequest = amountText(value, key);
         } else if (key == "bequest_consent") {
-            if (!value.is_boolean()) refuse("\"bequest_consent\": expected true or false");
+            if (!value.is_boolean()) refuse(Place{} / "\"bequest_consent\"", RefusalCode::badConsent);
             out.bequestConsent = value.get<bool>();
         } else if (key == "decimals") {
             out.decimals = decimals(value);
         } else if (key == "school") {
-            const std::string name = text(value, "\"school\"");
+            const std::string name = text(value, Place{} / "\"school\"");
             const auto school = schoolOfKey(name);
-            if (!school)
-                refuse("\"school\": " + inQuotes(name) +
-                       ": expected notes, hanafi, maliki, shafii or hanbali");
+            if (!school) refuse(Place{} / "\"school\"", RefusalCode::badSchool, {inQuotes(name)});
             out.school = *school;
         } else if (key == "grandfather") {
             grandfather = choice(value, key, GrandfatherPosition::excludes, GrandfatherPosition::shares);
@@ -194,13 +209,13 @@ CaseFile read(std::string_view textOfFile) {
             out.positions.spouseReturn = yesOrNo(value, key);
         } else if (key == "deaths") {
             if (!value.is_array() || value.empty())
-                refuse("\"deaths\": expected a list of one death or more");
+                refuse(Place{} / "\"deaths\"", RefusalCode::deathsNotList);
             for (std::size_t d = 0; d < value.size(); ++d) out.deaths.push_back(readDeath(value[d], d));
         } else {
-            refuse("unknown key " + inQuotes(key));
+            refuse(Place{}, RefusalCode::unknownCaseKey, {inQuotes(key)});
         }
     }
-    if (out.deaths.empty()) refuse("no \"deaths\"");
+    if (out.deaths.empty()) refuse(Place{}, RefusalCode::noDeaths);
     // The school sets its positions, and the switches change them whatever
     // their order; the return to a spouse is a switch of its own.
     const bool spouseReturn = out.positions.spouseReturn;
@@ -217,7 +232,7 @@ std::variant<CaseFile, CaseError> readCaseFile(std::string_view text) {
     try {
         return read(text);
     } catch (const Refusal& refusal) {
-        return CaseError{refusal.message};
+        return CaseError{refusal.message, refusal.coded, refusal.death, refusal.keys};
     }
 }
 
@@ -225,7 +240,8 @@ namespace {
 
 // A death's heirs as the calculator reads its words; only the heirs and
 // their counts, the rest of the case being the file's.
-HeirSelection heirsOf(const CaseDeath& death, const std::string& place) {
+HeirSelection heirsOf(const CaseDeath& death, const Place& deathsPlace) {
+    const Place place = deathsPlace / "\"heirs\"";
     HeirWords words;
     try {
         for (std::size_t i = 0; i < death.heirs.size(); ++i) {
@@ -233,16 +249,15 @@ HeirSelection heirsOf(const CaseDeath& death, const std::string& place) {
             if (word == "--count" && i + 1 < death.heirs.size())
                 words.count(death.heirs[++i]);
             else if (word == "--count")
-                refuse(place + ", \"heirs\": --count needs a value");
+                refuse(place, RefusalCode::countNeedsValue);
             else if (word.starts_with("-"))
-                refuse(place + ", \"heirs\": " + inQuotes(word) +
-                       " is not an heir (only heir keys and --count)");
+                refuse(place, RefusalCode::notAnHeirWord, {inQuotes(word)});
             else
                 words.key(word);
         }
         return words.family();
     } catch (const WordRefusal& refused) {
-        refuse(place + ", \"heirs\": " + refused.message);
+        refuse(place, refused.refusal.code, refused.refusal.names);
     }
 }
 
@@ -269,7 +284,7 @@ SolvedCase solve(const CaseFile& file) {
         out.solutions = std::move(divided.solutions);
         out.chain = std::move(divided.chain);
     } catch (const ChainError& error) {
-        throw Refusal{deathPlace(error.death - 1) + ": " + error.what(), error.refusal, error.death};
+        refuse(Place{error.death}, error.refusal.code, error.refusal.names);
     }
     return out;
 }
@@ -280,7 +295,7 @@ std::variant<SolvedCase, CaseError> solveCase(const CaseFile& file) {
     try {
         return solve(file);
     } catch (const Refusal& refusal) {
-        return CaseError{refusal.message, refusal.coded, refusal.death};
+        return CaseError{refusal.message, refusal.coded, refusal.death, refusal.keys};
     }
 }
 

@@ -40,12 +40,14 @@
 namespace qismator::cases {
 
 // Why a case was refused, naming the place: "death 2, \"same\": ...". A
-// refusal of the chain also has its code and the death it was met in (1 for
-// the first), so that the window words it in Arabic.
+// refusal with a code also has its place apart, the death it was met in (1
+// for the first) and the keys, so that the window words it in Arabic
+// (placedText); the amounts' refusals are in the user's words already.
 struct CaseError {
     std::string message;
     std::optional<Refusal> coded = std::nullopt;
-    std::size_t death = 0;
+    std::size_t death = 0;          // 0 for the case itself
+    std::vector<std::string> keys;  // the keys that lead to the value, as written
 };
 
 struct CaseDeath {

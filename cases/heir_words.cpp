@@ -5,7 +5,11 @@ namespace {
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-[[noreturn]] void refuse(std::string message) { throw WordRefusal{std::move(message)}; }
+[[noreturn]] void refuse(RefusalCode code, std::vector<std::string> names = {}) {
+    Refusal refusal{code, std::move(names)};
+    std::string message = refusalText(refusal, Language::english);
+    throw WordRefusal{std::move(refusal), std::move(message)};
+}
 
 }  // namespace
 
@@ -13,10 +17,10 @@ void HeirWords::key(std::string_view word) {
     const auto equals = word.find('=');
     const std::string_view key = word.substr(0, equals);
     const HeirKeyInfo* info = findHeirKey(key);
-    if (!info) refuse("unknown heir key " + quoted(key) + " (see --help)");
-    if (!keys_.insert(std::string(key)).second) refuse(quoted(key) + " is given twice");
+    if (!info) refuse(RefusalCode::unknownKey, {quoted(key)});
+    if (!keys_.insert(std::string(key)).second) refuse(RefusalCode::keyTwice, {quoted(key)});
     if (equals != std::string_view::npos) {
-        if (!info->count) refuse(quoted(word) + ": " + std::string(key) + " is one person and has no count");
+        if (!info->count) refuse(RefusalCode::oneHasNoCount, {quoted(word), std::string(key)});
         setCount(word, info->countName, info->count, word.substr(equals + 1));
     }
     // null1 says that none of the male residuaries is alive, which a
@@ -24,14 +28,12 @@ void HeirWords::key(std::string_view word) {
     if (info->column == HeirColumn::residuary) {
         const bool none = info->flag == &HeirSelection::null1;
         if (none ? anyResiduary_.has_value() : noResiduary_.has_value())
-            refuse(quoted(word) + ": " + quoted(none ? *anyResiduary_ : *noResiduary_) +
-                   " is given already, and null1 says that no male residuary is alive");
+            refuse(RefusalCode::noneAliveBelied,
+                   {quoted(word), quoted(none ? *anyResiduary_ : *noResiduary_)});
         (none ? noResiduary_ : anyResiduary_) = std::string(word);
     }
     if (info->flag == &HeirSelection::f1_ibnibn || info->flag == &HeirSelection::f1_ibnibn2) {
-        if (generation_)
-            refuse(quoted(word) + ": the son's sons are of one generation, and " + quoted(generation_->key) +
-                   " is given already");
+        if (generation_) refuse(RefusalCode::oneGeneration, {quoted(word), quoted(generation_->key)});
         generation_ = info;
     }
     heirs_.*info->flag = true;
@@ -40,19 +42,19 @@ void HeirWords::key(std::string_view word) {
 void HeirWords::count(std::string_view assignment) {
     const std::string shown = "--count " + std::string(assignment);
     const auto equals = assignment.find('=');
-    if (equals == std::string_view::npos) refuse(quoted(shown) + ": expected NAME=N");
+    if (equals == std::string_view::npos) refuse(RefusalCode::countExpected, {quoted(shown)});
     const std::string_view name = assignment.substr(0, equals);
     const CountInfo* info = findCount(name);
-    if (!info) refuse(quoted(shown) + ": unknown count name " + quoted(name) + " (see --help)");
+    if (!info) refuse(RefusalCode::unknownCount, {quoted(shown), quoted(name)});
     setCount(shown, name, info->count, assignment.substr(equals + 1));
 }
 
 void HeirWords::setCount(std::string_view shown, std::string_view name, int HeirSelection::*count,
                          std::string_view text) {
     const auto value = parseCount(text);
-    if (!value) refuse(quoted(shown) + ": a count is a whole number from 1 to 100");
+    if (!value) refuse(RefusalCode::countOutOfRange, {quoted(shown)});
     if (!counts_.insert(std::string(name)).second)
-        refuse(quoted(shown) + ": the count " + std::string(name) + " is given twice");
+        refuse(RefusalCode::countTwice, {quoted(shown), std::string(name)});
     heirs_.*count = *value;
 }
 
@@ -75,15 +77,10 @@ HeirSelection HeirWords::family() const {
 
     // The son's daughter's generation decides whether she inherits and what
     // she leaves the others, so it must be given.
-    if (h.bintibn && !h.f3_bintibn1 && !h.f3_bintibn2)
-        refuse(
-            "\"bintibn\": the son's daughter needs her generation, f3.bintibn1 (the son's daughter) "
-            "or f3.bintibn2 (the son's son's daughter), or both");
-    if (h.zawj && h.zawja)
-        refuse("\"zawj\" and \"zawja\": a husband and a wife cannot both survive the deceased");
+    if (h.bintibn && !h.f3_bintibn1 && !h.f3_bintibn2) refuse(RefusalCode::granddaughterGeneration);
+    if (h.zawj && h.zawja) refuse(RefusalCode::husbandAndWife);
     if (h.zawja && h.nzawja > kMaxWives)
-        refuse("\"zawja\": " + std::to_string(h.nzawja) + " wives, but a man leaves at most " +
-               std::to_string(kMaxWives));
+        refuse(RefusalCode::tooManyWives, {std::to_string(h.nzawja), std::to_string(kMaxWives)});
     return h;
 }
 

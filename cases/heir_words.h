@@ -18,13 +18,15 @@
 #include <string_view>
 
 #include "heirs.h"
+#include "refusals.h"
 
 namespace qismator::cases {
 
 // Why a word was refused, naming it: "\"okht1=0\": a count is a whole
 // number from 1 to 100".
 struct WordRefusal {
-    std::string message;
+    Refusal refusal;
+    std::string message;  // in English, as the calculator gives it
 };
 
 class HeirWords {

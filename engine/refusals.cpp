@@ -12,7 +12,7 @@ struct Wording {
 };
 
 // clang-format off
-constexpr std::array<Wording, 10> kWordings = {{
+constexpr auto kWordings = std::to_array<Wording>({
     {RefusalCode::namesNobody,    "%1 names nobody met before", "%1 لا يدل على أحد ممن سبق ذكره"},
     {RefusalCode::diedAlready,    "%1 has died already", "%1 قد مات من قبل"},
     {RefusalCode::holdsNoParts,   "%1 holds no parts of the estate, so his death does not change it",
@@ -28,7 +28,57 @@ constexpr std::array<Wording, 10> kWordings = {{
                                   "\"same\": جعل %1 هو %2، وهما رجل وامرأة"},
     {RefusalCode::sameTwice,      "\"same\": %1 is made the same as two of the heirs",
                                   "\"same\": جعل %1 هو اثنين من الورثة"},
-}};
+    {RefusalCode::unknownKey,     "unknown heir key %1 (see --help)", "%1 ليس من أسماء الورثة (انظر --help)"},
+    {RefusalCode::keyTwice,       "%1 is given twice", "%1 مذكور مرتين"},
+    {RefusalCode::oneHasNoCount,  "%1: %2 is one person and has no count", "%1: %2 شخص واحد لا عدد له"},
+    {RefusalCode::noneAliveBelied, "%1: %2 is given already, and null1 says that no male residuary is alive",
+                                  "%1: ذكر %2، وnull1 يقول إنه لا عاصب من الذكور حي"},
+    {RefusalCode::oneGeneration,  "%1: the son's sons are of one generation, and %2 is given already",
+                                  "%1: أبناء الابن من طبقة واحدة، وقد ذكر %2"},
+    {RefusalCode::countExpected,  "%1: expected NAME=N", "%1: المتوقع الاسم=العدد"},
+    {RefusalCode::unknownCount,   "%1: unknown count name %2 (see --help)", "%1: %2 ليس من أسماء الأعداد (انظر --help)"},
+    {RefusalCode::countOutOfRange, "%1: a count is a whole number from 1 to 100", "%1: العدد عدد صحيح من 1 إلى 100"},
+    {RefusalCode::countTwice,     "%1: the count %2 is given twice", "%1: العدد %2 مذكور مرتين"},
+    {RefusalCode::granddaughterGeneration,
+     "\"bintibn\": the son's daughter needs her generation, f3.bintibn1 (the son's daughter) or f3.bintibn2 "
+     "(the son's son's daughter), or both",
+     "\"bintibn\": بنت الابن تحتاج إلى طبقتها: f3.bintibn1 (بنت الابن) أو f3.bintibn2 (بنت ابن الابن) أو كلتاهما"},
+    {RefusalCode::husbandAndWife, "\"zawj\" and \"zawja\": a husband and a wife cannot both survive the deceased",
+                                  "\"zawj\" و\"zawja\": لا يرث زوج وزوجة ميتا واحدا"},
+    {RefusalCode::tooManyWives,   "\"zawja\": %1 wives, but a man leaves at most %2",
+                                  "\"zawja\": %1 زوجات، ولا يترك الرجل أكثر من %2"},
+    {RefusalCode::notAnHeirWord,  "%1 is not an heir (only heir keys and --count)",
+                                  "%1 ليس وارثا (لا يكون فيها إلا أسماء الورثة و--count)"},
+    {RefusalCode::countNeedsValue, "--count needs a value", "--count يحتاج إلى قيمة"},
+    {RefusalCode::notJson,        "not a JSON case: %1", "ليس مسألة بصيغة JSON: %1"},
+    {RefusalCode::keyTwiceInObject, "the key %1 is given twice in one object", "المفتاح %1 مذكور مرتين في كائن واحد"},
+    {RefusalCode::notACase,       "not a case: expected an object with \"deaths\"",
+                                  "ليس مسألة: المتوقع كائن فيه \"deaths\""},
+    {RefusalCode::amountNotText,  "an amount is a text such as \"4800\"", "المقدار نص مثل \"4800\""},
+    {RefusalCode::expectedText,   "expected a text", "المتوقع نص"},
+    {RefusalCode::badDecimals,    "%1: a currency has 0, 2 or 3 decimals", "%1: منازل العملة العشرية 0 أو 2 أو 3"},
+    {RefusalCode::badChoice,      "%1: expected %2 or %3", "%1: المتوقع %2 أو %3"},
+    {RefusalCode::badYesNo,       "%1: expected no or yes", "%1: المتوقع no أو yes"},
+    {RefusalCode::badSchool,      "%1: expected notes, hanafi, maliki, shafii or hanbali",
+                                  "%1: المتوقع notes أو hanafi أو maliki أو shafii أو hanbali"},
+    {RefusalCode::badConsent,     "expected true or false", "المتوقع true أو false"},
+    {RefusalCode::deathNotObject, "expected an object with \"heirs\"", "المتوقع كائن فيه \"heirs\""},
+    {RefusalCode::heirsNotList,   "expected a list of the calculator's arguments", "المتوقع قائمة بأسماء الورثة"},
+    {RefusalCode::sameNotObject,  "expected an object of heir: person", "المتوقع كائن من وارث: شخص"},
+    {RefusalCode::amountOfTheWholeCase,
+     "%1 belongs to the whole case: only the first estate's amounts are divided, and a later death's own debts "
+     "or bequest are not taken from his share",
+     "%1 للمسألة كلها: لا تقسم إلا مقادير التركة الأولى، ولا تؤخذ ديون وفاة لاحقة ولا وصيته من نصيبه"},
+    {RefusalCode::settingOfTheWholeCase, "%1 belongs to the whole case, and every death is divided by it",
+                                  "%1 للمسألة كلها، وبه تقسم كل وفاة"},
+    {RefusalCode::unknownCaseKey, "unknown key %1", "مفتاح غير معروف %1"},
+    {RefusalCode::deceasedInFirstDeath, "unknown key %1 (the first death has no deceased heir)",
+                                  "مفتاح غير معروف %1 (ليس في الوفاة الأولى وارث ميت)"},
+    {RefusalCode::deathsNotList,  "expected a list of one death or more", "المتوقع قائمة بوفاة واحدة أو أكثر"},
+    {RefusalCode::noDeaths,       "no \"deaths\"", "لا \"deaths\" فيها"},
+    {RefusalCode::noHeirs,        "no \"heirs\"", "لا \"heirs\" فيها"},
+    {RefusalCode::noDeceased,     "no \"deceased\"", "لا \"deceased\" فيها"},
+});
 // clang-format on
 
 }  // namespace
@@ -53,6 +103,15 @@ std::string refusalText(const Refusal& refusal, Language language) {
             return out;
         }
     return {};
+}
+
+std::string placedText(std::size_t death, const std::vector<std::string>& keys, const Refusal& refusal,
+                       Language language) {
+    const std::string comma = language == Language::arabic ? "، " : ", ";
+    std::string place = death > 0 ? deathPlaceText(death, language) : std::string();
+    for (const std::string& key : keys) place += (place.empty() ? "" : comma) + key;
+    const std::string text = refusalText(refusal, language);
+    return place.empty() ? text : place + ": " + text;
 }
 
 std::string deathPlaceText(std::size_t death, Language language) {

@@ -26,6 +26,45 @@ enum class RefusalCode : std::uint8_t {
     sameHasDied,   // %2 has died
     sameOtherSex,  // %2 is of the other sex
     sameTwice,     // %1 (a person) is made the same as two heirs
+
+    // A family's words (%1 the word as given):
+    unknownKey,               // %1 names no heir
+    keyTwice,                 // %1 is given twice
+    oneHasNoCount,            // %2 is one person, and %1 gives him a count
+    noneAliveBelied,          // %1 beside %2, and null1 says no male residuary is alive
+    oneGeneration,            // %1 beside %2: the son's sons are of one generation
+    countExpected,            // %1 is no NAME=N
+    unknownCount,             // %2 names no count
+    countOutOfRange,          // %1's count is not a whole number from 1 to 100
+    countTwice,               // %1 gives the count %2 a second time
+    granddaughterGeneration,  // the son's daughter without her generation
+    husbandAndWife,           // a husband beside a wife
+    tooManyWives,             // %1 wives, more than %2
+    notAnHeirWord,            // %1 in a case's heirs is an option, not an heir
+    countNeedsValue,          // "--count" ends a case's heirs
+
+    // A case file's form:
+    notJson,                // %1 the parser's own words
+    keyTwiceInObject,       // %1
+    notACase,               // no object with "deaths"
+    amountNotText,          // an amount that is neither text nor a whole number
+    expectedText,           // a value that should be a text
+    badDecimals,            // %1 the value given
+    badChoice,              // %1 given, %2 or %3 expected
+    badYesNo,               // %1 given
+    badSchool,              // %1 given
+    badConsent,             // not true or false
+    deathNotObject,         // a death that is no object
+    heirsNotList,           // "heirs" that is no list
+    sameNotObject,          // "same" that is no object
+    amountOfTheWholeCase,   // %1, an amount, in a later death
+    settingOfTheWholeCase,  // %1, a position or the decimals, in a death
+    unknownCaseKey,         // %1
+    deceasedInFirstDeath,   // %1 ("deceased" or "same") in the first death
+    deathsNotList,          // "deaths" that is no list of one or more
+    noDeaths,               // no "deaths"
+    noHeirs,                // a death without "heirs"
+    noDeceased,             // a later death without "deceased"
 };
 
 enum class Language : std::uint8_t { english, arabic };
@@ -40,5 +79,11 @@ std::string refusalText(const Refusal& refusal, Language language);
 
 // Where in a case the refusal was met: "death 3", "الوفاة 3".
 std::string deathPlaceText(std::size_t death, Language language);
+
+// The refusal after its place in a case: the death (0 for none) and the
+// keys that lead to the value, each as written in the file:
+//   death 2, "heirs": "okht1=0": a count is a whole number from 1 to 100
+std::string placedText(std::size_t death, const std::vector<std::string>& keys, const Refusal& refusal,
+                       Language language);
 
 }  // namespace qismator

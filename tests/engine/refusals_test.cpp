@@ -1,5 +1,6 @@
-// Every refusal reads in both languages, naming everyone it names, and the
-// Arabic keeps each name left to right inside the sentence.
+// Every refusal reads in both languages, naming the same names, and the
+// Arabic keeps each name left to right inside the sentence; its place in a
+// case file comes first in either language.
 #include "refusals.h"
 
 #include <gtest/gtest.h>
@@ -8,21 +9,31 @@ namespace qismator {
 namespace {
 
 TEST(Refusals, EveryCodeIsWordedInBothLanguages) {
-    const std::string isolated = "\xE2\x81\xA6\"2:ibn#1\"\xE2\x81\xA9";
-    for (int c = 0; c <= static_cast<int>(RefusalCode::sameTwice); ++c) {
-        const Refusal refusal{static_cast<RefusalCode>(c), {"\"2:ibn#1\"", "\"1:om\""}};
+    const std::vector<std::string> names = {"\"2:ibn#1\"", "\"1:om\"", "\"shares\""};
+    for (int c = 0; c <= static_cast<int>(RefusalCode::noDeceased); ++c) {
+        const Refusal refusal{static_cast<RefusalCode>(c), names};
         const std::string english = refusalText(refusal, Language::english);
         const std::string arabic = refusalText(refusal, Language::arabic);
         SCOPED_TRACE(english);
-        EXPECT_NE(english.find("\"2:ibn#1\""), std::string::npos);
-        EXPECT_NE(arabic.find(isolated), std::string::npos);
+        EXPECT_FALSE(english.empty());
+        EXPECT_FALSE(arabic.empty());
         EXPECT_EQ(english.find('%'), std::string::npos);
         EXPECT_EQ(arabic.find('%'), std::string::npos);
-        // A sentence that names the second person names him in both.
-        EXPECT_EQ(english.find("1:om") != std::string::npos, arabic.find("1:om") != std::string::npos);
+        for (const std::string& name : names) {
+            const bool named = english.find(name) != std::string::npos;
+            EXPECT_EQ(arabic.find("\xE2\x81\xA6" + name + "\xE2\x81\xA9") != std::string::npos, named)
+                << name;
+        }
     }
-    EXPECT_EQ(refusalText({RefusalCode::diedAlready, {"\"1:akh3\""}}, Language::english),
-              "\"1:akh3\" has died already");
+}
+
+TEST(Refusals, ThePlaceComesFirst) {
+    const Refusal count{RefusalCode::countOutOfRange, {"\"okht1=0\""}};
+    EXPECT_EQ(placedText(2, {"\"heirs\""}, count, Language::english),
+              "death 2, \"heirs\": \"okht1=0\": a count is a whole number from 1 to 100");
+    EXPECT_EQ(placedText(2, {"\"heirs\""}, count, Language::arabic),
+              "الوفاة 2، \"heirs\": \xE2\x81\xA6\"okht1=0\"\xE2\x81\xA9: العدد عدد صحيح من 1 إلى 100");
+    EXPECT_EQ(placedText(0, {}, {RefusalCode::noDeaths, {}}, Language::english), "no \"deaths\"");
 }
 
 }  // namespace

@@ -62,16 +62,15 @@ const QString kCannotRead = QStringLiteral("تعذر فتح الملف %1: %2");
 
 // A refusal of the chain in Arabic, with the death it was met in.
 QString chainRefusalShown(const qismator::Refusal& refusal, std::size_t death) {
-    using qismator::Language;
-    return fromUtf8(qismator::deathPlaceText(death, Language::arabic) + ": " +
-                    qismator::refusalText(refusal, Language::arabic));
+    return fromUtf8(qismator::placedText(death, {}, refusal, qismator::Language::arabic));
 }
 
-// Why a case was refused: in Arabic where the refusal has a code, else the
-// file's technical detail as the calculator gives it, read left to right.
+// Why a case was refused, in Arabic with its place in the file; the amounts'
+// refusals are in Arabic already, after the key in the file.
 QString refusalShown(const qismator::cases::CaseError& refused) {
-    if (!refused.coded) return toolkit::leftToRight(fromUtf8(refused.message));
-    return chainRefusalShown(*refused.coded, refused.death);
+    if (!refused.coded) return fromUtf8(refused.message);
+    return fromUtf8(
+        qismator::placedText(refused.death, refused.keys, *refused.coded, qismator::Language::arabic));
 }
 
 // The deaths as entered, each a family, for the chain.

@@ -350,7 +350,9 @@ private slots:
             QByteArray text;
             QString place;
         } files[] = {
-            {"{\"deaths\": [", "not a JSON case"},
+            {"{\"deaths\": [", QStringLiteral("ليس مسألة بصيغة JSON: ")},
+            {R"({"deaths": [{"heirs": ["zawj", "okht1=0"]}]})",
+             QStringLiteral("الوفاة 1، \"heirs\": \u2066\"okht1=0\"\u2069: العدد عدد صحيح من 1 إلى 100")},
             {R"({"deaths": [{"heirs": ["om", "akh3", "am1"]}, {"deceased": "1:akh3", "heirs": ["ibn"]},
                  {"deceased": "1:akh3", "heirs": ["ibn"]}]})",
              // The chain's refusal in Arabic, not the calculator's English.
