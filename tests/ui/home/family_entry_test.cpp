@@ -5,15 +5,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "home_windows.h"
 #include "window_test_support.h"
@@ -188,6 +192,41 @@ private slots:
         QVERIFY(home->Fm->ab->isChecked() && home->Fm->ab->isVisible());
         QVERIFY(!home->Fm->akh1->isChecked() && !home->Fm->ibnakh1->isChecked());
         QCOMPARE(pressReport().table, whole);
+    }
+
+    // The heirs of an heir who died before the division are entered the
+    // same way: the boxes stay, cleared for his family.
+    void aLaterDeathIsEnteredAsAWholeFamily() {
+        chooseEntry("enterWholeFamily");
+        tick({"zawj", "om", "am1"});
+        // The report's death command, then the husband chosen, as a user
+        // clicks them; each window is answered once.
+        QTimer answerer;
+        QList<QPointer<QWidget>> answered;
+        connect(&answerer, &QTimer::timeout, [&answered] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || answered.contains(modal)) return;
+            answered << modal;
+            if (modal->objectName() == "Fraport")
+                QTimer::singleShot(0, modal,
+                                   [modal] { clickOn(modal->findChild<QPushButton*>("deathButton")); });
+            if (modal->objectName() == "deathChoice")
+                QTimer::singleShot(0, modal, [modal] {
+                    auto* persons = modal->findChild<QListWidget*>("persons");
+                    const auto found = persons->findItems(QStringLiteral("الزوج"), Qt::MatchExactly);
+                    if (!found.isEmpty()) persons->setCurrentItem(found.front());
+                    clickOn(modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+                });
+        });
+        answerer.start(10);
+        clickOn(home->Fm->BitBtn1);
+        QTRY_VERIFY(home->Fm->deathLine->isVisible());
+        answerer.stop();
+        QVERIFY(home->Fm->wholeFamily());
+        for (QCheckBox* box : home->Fm->familyBoxes) QVERIFY(box->isVisible() && !box->isChecked());
+        QVERIFY(!home->Fm->zawj->isChecked());
+        tick({"akh1=3", "ibnakh1"});
+        QVERIFY(control("ibnakh1")->isChecked());
     }
 
     // A case of a whole family opens in either way of entry with the same
