@@ -111,43 +111,60 @@ TEST(Family, DividedAsItsNearestResiduaryAlone) {
     }
 }
 
+// Random families for the properties below, with no male residuary yet:
+// each holder of a fixed share there one time in three (a husband or wives,
+// as asked), the generations and counts at random, under a random position.
+class Families {
+public:
+    explicit Families(unsigned seed) : rng_(seed) {}
+
+    bool oneIn(unsigned n) { return rng_() % n == 0; }
+    std::size_t below(std::size_t n) { return rng_() % n; }
+
+    HeirSelection draw(bool HeirSelection::*spouse) {
+        HeirSelection h;
+        for (auto flag : {&HeirSelection::bint, &HeirSelection::bintibn, &HeirSelection::ab2,
+                          &HeirSelection::jad2, &HeirSelection::om, &HeirSelection::jada,
+                          &HeirSelection::okht1, &HeirSelection::okht2, spouse, &HeirSelection::akh3})
+            h.*flag = oneIn(3);
+        h.f3_bintibn1 = oneIn(2);
+        h.f3_bintibn2 = oneIn(2);
+        h.f1_ibnibn2 = oneIn(2);
+        h.f1_ibnibn = !h.f1_ibnibn2;
+        for (const CountInfo& c : kCounts) h.*c.count = 1 + static_cast<int>(below(3));
+        return h;
+    }
+
+    const Positions& position() {
+        static const Positions positions[] = {
+            {}, positionsOf(School::hanafi), positionsOf(School::maliki), positionsOf(School::shafii)};
+        return positions[below(4)];
+    }
+
+private:
+    std::mt19937 rng_;
+};
+
 // Adding relatives whom the chosen residuary excludes changes nothing for
 // those who inherit, whatever else is there and under every position. Only
 // relatives who do not count against the mother are added: the remoter
 // residuaries, the son's son beside the son, the grandfather beside the father.
 TEST(Family, RemoterRelativesChangeNothing) {
-    const HeirKind order[] = {ibn, ibnibn, ab, jad, akh1, akh2, ibnakh1, ibnakh2, am1, ibnam1, am2, ibnam2};
-    const std::vector<bool HeirSelection::*> flags = {
-        &HeirSelection::ibn,  &HeirSelection::ibnibn, &HeirSelection::ab,      &HeirSelection::jad,
-        &HeirSelection::akh1, &HeirSelection::akh2,   &HeirSelection::ibnakh1, &HeirSelection::ibnakh2,
-        &HeirSelection::am1,  &HeirSelection::ibnam1, &HeirSelection::am2,     &HeirSelection::ibnam2};
-    const std::vector<bool HeirSelection::*> fixed = {
-        &HeirSelection::bint, &HeirSelection::bintibn, &HeirSelection::ab2,   &HeirSelection::jad2,
-        &HeirSelection::om,   &HeirSelection::jada,    &HeirSelection::okht1, &HeirSelection::okht2,
-        &HeirSelection::zawj, &HeirSelection::akh3};
-    const Positions positions[] = {{}, positionsOf(School::hanafi), positionsOf(School::maliki)};
-    std::mt19937 rng(20261217u);
-    const auto oneIn = [&](unsigned n) { return rng() % n == 0; };
+    const auto order = residuariesNearestFirst();
+    Families families(20261217u);
     for (int i = 0; i < 20000; ++i) {
-        HeirSelection h;
+        HeirSelection h = families.draw(&HeirSelection::zawj);
+        const std::size_t chosen = families.below(order.size());
         h.null1 = false;
-        const std::size_t chosen = rng() % flags.size();
-        h.*flags[chosen] = true;
-        for (auto flag : fixed) h.*flag = oneIn(3);
-        h.f3_bintibn1 = oneIn(2);
-        h.f3_bintibn2 = oneIn(2);
-        h.f1_ibnibn2 = oneIn(2);
-        h.f1_ibnibn = !h.f1_ibnibn2;
-        for (const CountInfo& c : kCounts) h.*c.count = 1 + static_cast<int>(rng() % 4);
-        const Positions& p = positions[rng() % 3];
+        h.*rowOf(order[chosen]).box = true;
+        const Positions& p = families.position();
 
         HeirSelection more = h;
-        for (std::size_t k = chosen + 1; k < flags.size(); ++k) {
+        for (std::size_t k = chosen + 1; k < order.size(); ++k) {
             const HeirKind kind = order[k];
-            const bool counted = kind == akh1 || kind == akh2;
             const bool addable = (kind >= ibnakh1) || (kind == ibnibn && order[chosen] == ibn) ||
                                  (kind == jad && order[chosen] == ab);
-            if (addable && !counted && oneIn(2)) more.*flags[k] = true;
+            if (addable && families.oneIn(2)) more.*rowOf(kind).box = true;
         }
         SCOPED_TRACE(testing::selectionText(h) + " + " + testing::selectionText(more));
         const ShareState alone = calcule(h, p);
@@ -161,32 +178,17 @@ TEST(Family, RemoterRelativesChangeNothing) {
 // radio buttons hold, is divided exactly as the family: the window's two ways
 // in give one answer.
 TEST(Family, TheNearestResiduaryAloneIsDividedAsTheFamily) {
-    const std::vector<bool HeirSelection::*> residuaries = {
-        &HeirSelection::ibn,  &HeirSelection::ibnibn, &HeirSelection::ab,      &HeirSelection::jad,
-        &HeirSelection::akh1, &HeirSelection::akh2,   &HeirSelection::ibnakh1, &HeirSelection::ibnakh2,
-        &HeirSelection::am1,  &HeirSelection::ibnam1, &HeirSelection::am2,     &HeirSelection::ibnam2};
-    const std::vector<bool HeirSelection::*> fixed = {
-        &HeirSelection::bint,  &HeirSelection::bintibn, &HeirSelection::ab2,   &HeirSelection::jad2,
-        &HeirSelection::om,    &HeirSelection::jada,    &HeirSelection::okht1, &HeirSelection::okht2,
-        &HeirSelection::zawja, &HeirSelection::akh3};
-    const Positions positions[] = {{}, positionsOf(School::hanafi), positionsOf(School::shafii)};
-    std::mt19937 rng(17122026u);
+    Families families(17122026u);
     for (int i = 0; i < 20000; ++i) {
-        HeirSelection h;
-        for (auto flag : residuaries) h.*flag = rng() % 4 == 0;
-        for (auto flag : fixed) h.*flag = rng() % 3 == 0;
+        HeirSelection h = families.draw(&HeirSelection::zawja);
+        for (HeirKind k : residuariesNearestFirst()) h.*rowOf(k).box = families.oneIn(4);
         h.null1 = true;
-        for (auto flag : residuaries) h.null1 = h.null1 && !(h.*flag);
-        h.f3_bintibn1 = rng() % 2 == 0;
-        h.f3_bintibn2 = rng() % 2 == 0;
-        h.f1_ibnibn2 = rng() % 2 == 0;
-        h.f1_ibnibn = !h.f1_ibnibn2;
-        for (const CountInfo& c : kCounts) h.*c.count = 1 + static_cast<int>(rng() % 3);
-        const Positions& p = positions[rng() % 3];
+        for (HeirKind k : residuariesNearestFirst()) h.null1 = h.null1 && !(h.*rowOf(k).box);
+        const Positions& p = families.position();
 
         const HeirSelection alone = nearestResiduaryAlone(h, p);
         int buttons = 0;
-        for (auto flag : residuaries) buttons += alone.*flag ? 1 : 0;
+        for (HeirKind k : residuariesNearestFirst()) buttons += alone.*rowOf(k).box ? 1 : 0;
         SCOPED_TRACE(testing::selectionText(h));
         ASSERT_LE(buttons, alone.akh1 && alone.akh2 ? 2 : 1);
         const ShareState family = calcule(h, p), radio = calcule(alone, p);
