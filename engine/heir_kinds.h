@@ -3,8 +3,8 @@
 // own list: the key, the sex, the side through which he is related, his
 // degree on it, the strength of his tie, and his box in the selection.
 //
-//   kind     key      sex     side         degree  strength  box
-//   ibnakh1  ibnakh1  male    siblings     2       full      &HeirSelection::ibnakh1
+//   kind     key      caption            sex   side      degree  strength  box
+//   ibnakh1  ibnakh1  "ابن الأخ الشقيق"  male  brothers  2       full      &HeirSelection::ibnakh1
 //
 // The male residuaries are called to the rest by side (the sons' line, the
 // father's, the brothers', the uncles'), then by degree, then by strength:
@@ -63,7 +63,8 @@ enum class Strength : std::uint8_t { full, paternal, maternal, direct };
 
 struct HeirKindRow {
     HeirKind kind;
-    std::string_view key;  // the calculator's key ("ab" for the father in both roles)
+    std::string_view key;      // the calculator's key ("ab" for the father in both roles)
+    std::string_view caption;  // his name in the report and the solution: "الأخت الشقيقة"
     Sex sex;
     Side side;
     std::uint8_t

@@ -1,4 +1,4 @@
-// The heir kinds in the report's fixed order, each with its label, the slots
+// The heir kinds in the report's fixed order, each with the slots
 // that hold its parts and the count of its persons. The report's rows and the
 // worked solution's lines follow this order.
 #pragma once
@@ -12,18 +12,18 @@
 namespace qismator {
 
 struct ReportKind {
-    std::string_view key;    // the calculator's key; "ab" is the father in both roles, "jad" the grandfather
-    std::string_view label;  // the report's label
-    Slot slot;               // the slot of his parts
-    Slot alsoSlot;           // the father's sixth (ab2), the grandfather's (jad2); else slot again
+    std::string_view key;  // the calculator's key; "ab" is the father in both roles, "jad" the grandfather
+    Slot slot;             // the slot of his parts
+    Slot alsoSlot;         // the father's sixth (ab2), the grandfather's (jad2); else slot again
     int HeirSelection::*count;  // null for one person (the father, grandfather, mother, husband)
 };
 
-// The 22 kinds; the son's son stands once, with the label of the first
-// generation (reportLabel gives the chosen generation's).
+// The 22 kinds; the son's son stands once (reportLabel gives his
+// generation's caption).
 std::span<const ReportKind> reportKinds();
 
-// The label the report gives the kind: the son's sons are "ابن ابن الابن"
+// The label the report gives the kind, its caption in the table of kinds
+// (heir_kinds.h); the son's sons are "ابن ابن الابن"
 // when f1 names the third generation.
 std::string_view reportLabel(const ReportKind& kind, const HeirSelection& heirs);
 
