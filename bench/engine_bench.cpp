@@ -173,12 +173,24 @@ void ruleOnly(benchmark::State& state) {
 }
 BENCHMARK(ruleOnly)->Unit(benchmark::kMicrosecond);
 
-// The same families as a mufti's question form gives them: every remoter
-// male residuary there too (brothers' sons, uncles, their sons), whom the
-// ruling excludes and names with who excludes them.
+// The ruling of the textbook's families.
+void ruleTextbook(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const HeirSelection& h : textbook()) {
+            Rulings rulings = rule(h);
+            benchmark::DoNotOptimize(rulings);
+        }
+    }
+    perSelection(state, textbook().size());
+}
+BENCHMARK(ruleTextbook)->Unit(benchmark::kMicrosecond);
+
+// The textbook's families as a mufti's question form gives them: every
+// remoter male residuary there too (brothers' sons, uncles, their sons),
+// whom the ruling excludes and names with who excludes them.
 const std::vector<HeirSelection>& wholeFamilies() {
     static const std::vector<HeirSelection> families = [] {
-        std::vector<HeirSelection> out = selections();
+        std::vector<HeirSelection> out = textbook();
         for (HeirSelection& h : out) {
             h.ibnakh1 = h.ibnakh2 = h.am1 = h.ibnam1 = h.am2 = h.ibnam2 = true;
             h.null1 = false;
