@@ -42,7 +42,19 @@ struct Place {
 // A refusal whose words are already the user's (the amounts').
 [[noreturn]] void refuse(std::string message) { throw Refusal{std::move(message)}; }
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) { return quotedShort(text); }
+
+// The deepest nesting a case file may have: a case nests four levels.
+constexpr int kDeepestCase = 16;
+
+// A value as a refusal shows it: a text or a number as written, shortened;
+// a list or an object by its brackets alone, never its whole depth.
+std::string shown(const json& value) {
+    if (value.is_array()) return "[…]";
+    if (value.is_object()) return "{…}";
+    if (value.is_string()) return quotedShort(value.get<std::string>());
+    return value.dump();  // a number, true, false or null: short
+}
 
 Place deathPlace(std::size_t d) { return Place{d + 1}; }
 
@@ -106,7 +118,7 @@ int decimals(const json& value) {
         const std::string given = value.is_string() ? value.get<std::string>() : value.dump();
         if (given == "0" || given == "2" || given == "3") return given[0] - '0';
     }
-    refuse(Place{} / "\"decimals\"", RefusalCode::badDecimals, {value.dump()});
+    refuse(Place{} / "\"decimals\"", RefusalCode::badDecimals, {shown(value)});
 }
 
 // One of a position's two values, by its calculator's name.
@@ -124,7 +136,7 @@ Position choice(const json& value, std::string_view key, Position first, Positio
 bool yesOrNo(const json& value, std::string_view key) {
     if (value.is_boolean()) return value.get<bool>();
     if (value == "no" || value == "yes") return value == "yes";
-    refuse(Place{} / inQuotes(key), RefusalCode::badYesNo, {value.dump()});
+    refuse(Place{} / inQuotes(key), RefusalCode::badYesNo, {shown(value)});
 }
 
 CaseDeath readDeath(const json& death, std::size_t d) {
@@ -164,7 +176,10 @@ CaseFile read(std::string_view textOfFile) {
     // A key given twice in one object would silently lose one of its values.
     std::vector<std::set<std::string>> keys;
     std::optional<std::string> twice;
-    const json::parser_callback_t noDuplicates = [&](int, json::parse_event_t event, json& parsed) {
+    const json::parser_callback_t noDuplicates = [&](int depth, json::parse_event_t event, json& parsed) {
+        // A case nests four levels deep; far deeper values would only cost
+        // memory and time, so they are refused as they are read.
+        if (depth > kDeepestCase) refuse(Place{}, RefusalCode::tooDeep, {std::to_string(kDeepestCase)});
         if (event == json::parse_event_t::object_start) keys.emplace_back();
         if (event == json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
         if (event == json::parse_event_t::key && !keys.empty() &&
@@ -175,8 +190,10 @@ CaseFile read(std::string_view textOfFile) {
     json root;
     try {
         root = json::parse(textOfFile.begin(), textOfFile.end(), noDuplicates);
-    } catch (const json::parse_error& error) {
-        refuse(Place{}, RefusalCode::notJson, {error.what()});
+    } catch (const json::exception& error) {
+        // Unreadable text, or a number beyond any the file could mean
+        // ("1e999"): the parser's own words, shortened.
+        refuse(Place{}, RefusalCode::notJson, {quotedShort(error.what(), 160)});
     }
     if (twice) refuse(Place{}, RefusalCode::keyTwiceInObject, {inQuotes(*twice)});
     if (!root.is_object()) refuse(Place{}, RefusalCode::notACase);

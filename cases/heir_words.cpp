@@ -3,7 +3,7 @@
 namespace qismator::cases {
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) { return quotedShort(text); }
 
 [[noreturn]] void refuse(RefusalCode code, std::vector<std::string> names = {}) {
     Refusal refusal{code, std::move(names)};

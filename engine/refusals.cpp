@@ -78,6 +78,8 @@ constexpr auto kWordings = std::to_array<Wording>({
     {RefusalCode::noDeaths,       "no \"deaths\"", "لا \"deaths\" فيها"},
     {RefusalCode::noHeirs,        "no \"heirs\"", "لا \"heirs\" فيها"},
     {RefusalCode::noDeceased,     "no \"deceased\"", "لا \"deceased\" فيها"},
+    {RefusalCode::tooDeep,        "values nested deeper than %1 levels, which no case needs",
+                                  "قيم متداخلة أعمق من %1 مستويات، ولا تحتاج إليها مسألة"},
 });
 // clang-format on
 
@@ -103,6 +105,21 @@ std::string refusalText(const Refusal& refusal, Language language) {
             return out;
         }
     return {};
+}
+
+std::string quotedShort(std::string_view text, std::size_t shownCharacters) {
+    std::string out = "\"";
+    std::size_t characters = 0, i = 0;
+    for (; i < text.size() && characters < shownCharacters; ++characters) {
+        // One UTF-8 character: its lead byte and the continuation bytes after it.
+        std::size_t end = i + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        const bool control = static_cast<unsigned char>(text[i]) < 0x20 || text[i] == 0x7F;
+        out += control ? std::string("?") : std::string(text.substr(i, end - i));
+        i = end;
+    }
+    if (i < text.size()) out += "\xE2\x80\xA6";  // …
+    return out + "\"";
 }
 
 std::string placedText(std::size_t death, const std::vector<std::string>& keys, const Refusal& refusal,

@@ -65,6 +65,7 @@ enum class RefusalCode : std::uint8_t {
     noDeaths,               // no "deaths"
     noHeirs,                // a death without "heirs"
     noDeceased,             // a later death without "deceased"
+    tooDeep,                // %1 levels of nested values, more than a case has
 };
 
 enum class Language : std::uint8_t { english, arabic };
@@ -76,6 +77,11 @@ struct Refusal {
 
 // The refusal in words; the names stand as given.
 std::string refusalText(const Refusal& refusal, Language language);
+
+// A name or value as a refusal quotes it: between double quotes, at most
+// so many characters of it (then "…"), each control character as "?", so
+// that a refusal stays one short line whatever it was given.
+std::string quotedShort(std::string_view text, std::size_t characters = 40);
 
 // Where in a case the refusal was met: "death 3", "الوفاة 3".
 std::string deathPlaceText(std::size_t death, Language language);

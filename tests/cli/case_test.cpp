@@ -231,12 +231,24 @@ TEST_F(Case, Refusals) {
         {R"({"deaths": [{"heirs": ["om", "akh3", "am1"]}, {"deceased": "1:akh3", "heirs": ["am1=2"],
               "same": {"am1#1": "1:am1", "am1#2": "1:am1"}}]})",
          "death 2: \"same\": \"1:am1\" is made the same as two of the heirs"},
+        // Hostile files: a number no double holds, values nested far deeper
+        // than a case, a 600,000-character key, a value with a line break.
+        {R"({"estate": 1e999, "deaths": [{"heirs": ["ibn"]}]})",
+         "not a JSON case: \"[json.exception.out_of_range.406] number overflow parsing '1e999'\""},
+        {"{\"decimals\": " + std::string(100000, '[') + std::string(100000, ']') +
+             R"(, "deaths": [{"heirs": ["ibn"]}]})",
+         "values nested deeper than 16 levels, which no case needs"},
+        {"{\"" + std::string(600000, 'k') + R"(": 1, "deaths": [{"heirs": ["ibn"]}]})",
+         "unknown key \"" + std::string(40, 'k') + "\u2026\""},
+        {"{\"school\": \"x\\nqismator-calc: 0\", \"deaths\": [{\"heirs\": [\"ibn\"]}]}",
+         "\"school\": \"x?qismator-calc: 0\": expected notes"},
     };
     for (const auto& c : cases) {
         const Outcome r = runCase(c.text);
-        EXPECT_EQ(r.status, 2) << c.text;
-        EXPECT_TRUE(r.err.starts_with("qismator-calc: " + path_ + ": " + c.message)) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.status, 2) << c.text.substr(0, 200);
+        EXPECT_TRUE(r.err.starts_with("qismator-calc: " + path_ + ": " + c.message)) << r.err.substr(0, 400);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err.substr(0, 400);
+        EXPECT_LT(r.err.size(), path_.size() + 400) << "one short line";
         EXPECT_EQ(r.out, "");
     }
     const Outcome missing = run({"--case", "/nonexistent/case.qismat"});

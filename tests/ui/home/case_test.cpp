@@ -351,6 +351,8 @@ private slots:
             QString place;
         } files[] = {
             {"{\"deaths\": [", QStringLiteral("ليس مسألة بصيغة JSON: ")},
+            // A number beyond any double ended the program once.
+            {R"({"estate": 1e999, "deaths": [{"heirs": ["ibn"]}]})", QStringLiteral("number overflow")},
             {R"({"deaths": [{"heirs": ["zawj", "okht1=0"]}]})",
              QStringLiteral("الوفاة 1، \"heirs\": \u2066\"okht1=0\"\u2069: العدد عدد صحيح من 1 إلى 100")},
             {R"({"deaths": [{"heirs": ["om", "akh3", "am1"]}, {"deceased": "1:akh3", "heirs": ["ibn"]},
