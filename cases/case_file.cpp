@@ -47,6 +47,10 @@ std::string inQuotes(std::string_view text) { return quotedShort(text); }
 // The deepest nesting a case file may have: a case nests four levels.
 constexpr int kDeepestCase = 16;
 
+// The most deaths a case may hold: far more than any family's, and few
+// enough that combining them stays a moment's work.
+constexpr std::size_t kMostDeaths = 100;
+
 // A value as a refusal shows it: a text or a number as written, shortened;
 // a list or an object by its brackets alone, never its whole depth.
 std::string shown(const json& value) {
@@ -227,6 +231,9 @@ CaseFile read(std::string_view textOfFile) {
         } else if (key == "deaths") {
             if (!value.is_array() || value.empty())
                 refuse(Place{} / "\"deaths\"", RefusalCode::deathsNotList);
+            if (value.size() > kMostDeaths)
+                refuse(Place{} / "\"deaths\"", RefusalCode::tooManyDeaths,
+                       {std::to_string(value.size()), std::to_string(kMostDeaths)});
             for (std::size_t d = 0; d < value.size(); ++d) out.deaths.push_back(readDeath(value[d], d));
         } else {
             refuse(Place{}, RefusalCode::unknownCaseKey, {inQuotes(key)});

@@ -78,6 +78,7 @@ constexpr auto kWordings = std::to_array<Wording>({
     {RefusalCode::noDeaths,       "no \"deaths\"", "لا \"deaths\" فيها"},
     {RefusalCode::noHeirs,        "no \"heirs\"", "لا \"heirs\" فيها"},
     {RefusalCode::noDeceased,     "no \"deceased\"", "لا \"deceased\" فيها"},
+    {RefusalCode::tooManyDeaths,  "%1 deaths, more than the %2 a case may hold", "%1 وفاة، وأكثر ما تحمله مسألة %2"},
     {RefusalCode::tooDeep,        "values nested deeper than %1 levels, which no case needs",
                                   "قيم متداخلة أعمق من %1 مستويات، ولا تحتاج إليها مسألة"},
 });

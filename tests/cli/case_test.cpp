@@ -240,6 +240,12 @@ TEST_F(Case, Refusals) {
          "values nested deeper than 16 levels, which no case needs"},
         {"{\"" + std::string(600000, 'k') + R"(": 1, "deaths": [{"heirs": ["ibn"]}]})",
          "unknown key \"" + std::string(40, 'k') + "\u2026\""},
+        {[] {
+             std::string deaths = R"({"deaths": [{"heirs": ["ibn"]})";
+             for (int d = 0; d < 5000; ++d) deaths += R"(, {"deceased": "1:ibn", "heirs": ["ibn"]})";
+             return deaths + "]}";
+         }(),
+         "\"deaths\": 5001 deaths, more than the 100 a case may hold"},
         {"{\"school\": \"x\\nqismator-calc: 0\", \"deaths\": [{\"heirs\": [\"ibn\"]}]}",
          "\"school\": \"x?qismator-calc: 0\": expected notes"},
     };
