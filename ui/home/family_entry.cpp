@@ -77,7 +77,8 @@ void TFm::familyBoxChange(std::size_t index) {
 }
 
 void TFm::createEntryMenu() {
-    entryMenu = menuBar()->addMenu(QStringLiteral("الإدخال"));
+    entryMenu = new QMenu(QStringLiteral("الإدخال"), menuBar());
+    menuBar()->insertMenu(MenuItem1->menuAction(), entryMenu);  // before the help menu
     entryMenu->setObjectName(QStringLiteral("entryMenu"));
     auto* ways = new QActionGroup(this);
     const auto item = [this, ways](const char* name, const QString& caption, bool whole) {

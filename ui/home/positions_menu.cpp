@@ -41,7 +41,9 @@ QString keyText(std::string_view key) { return QString::fromLatin1(key.data(), q
 }  // namespace
 
 void TFm::createPositionsMenu() {
-    schoolMenu = menuBar()->addMenu(fromUtf8(words::menuTitle));
+    // Before the help menu "؟", which stays last.
+    schoolMenu = new QMenu(fromUtf8(words::menuTitle), menuBar());
+    menuBar()->insertMenu(MenuItem1->menuAction(), schoolMenu);
     schoolMenu->setObjectName(QStringLiteral("schoolMenu"));
     const auto item = [this](QActionGroup* group, const QString& name, std::string_view caption) {
         QAction* action = schoolMenu->addAction(fromUtf8(caption));

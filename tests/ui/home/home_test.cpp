@@ -256,9 +256,10 @@ private slots:
             for (qsizetype j = i + 1; j < left.size(); ++j)
                 QVERIFY2(!left[i]->geometry().intersects(left[j]->geometry()),
                          qPrintable(left[i]->objectName() + " covers " + left[j]->objectName()));
+        // The help menu "؟" last.
         QCOMPARE(home->Fm->menuBar()->actions(),
-                 QList<QAction*>({home->Fm->fileMenu->menuAction(), home->Fm->MenuItem1->menuAction(),
-                                  home->Fm->schoolMenu->menuAction(), home->Fm->entryMenu->menuAction()}));
+                 QList<QAction*>({home->Fm->fileMenu->menuAction(), home->Fm->schoolMenu->menuAction(),
+                                  home->Fm->entryMenu->menuAction(), home->Fm->MenuItem1->menuAction()}));
         QCOMPARE(home->Fm->fileMenu->actions(),
                  QList<QAction*>({home->Fm->openCaseItem, home->Fm->saveCaseItem}));
         QCOMPARE(home->Fm->MenuItem1->actions(), QList<QAction*>({home->Fm->MenuItem4, home->Fm->MenuItem3,
