@@ -68,32 +68,16 @@ void settleSistersBesideDaughters(HeirSelection& h) {
 
 HeirSelection nearestResiduaryAlone(HeirSelection h, const Positions& positions) {
     markTickedSiblingsEntered(h);
-    const bool maleDescendant = h.ibn || h.ibnibn;
-    // The father, failing him the grandfather, is one person in his two
-    // boxes, as the window keeps them in step; the father excludes the
-    // grandfather, whom the radio buttons cannot show beside him.
-    const bool father = h.ab || h.ab2;
-    if (father) {
-        h.ab2 = true;
-        h.ab = !maleDescendant;
-        h.jad = h.jad2 = false;
-    } else if (h.jad || h.jad2) {
-        h.jad2 = true;
-        h.jad = !maleDescendant;
-    }
-    const bool brothers = h.akh1 || h.akh2;
-    const bool sharing = positions.grandfather == GrandfatherPosition::shares && h.jad && !maleDescendant &&
-                         !h.ab && !h.ab2 && brothers;
-    if (!sharing) {
-        settleNearestResiduary(h);
-        return h;
-    }
-    // Sharing with the brothers, the grandfather is in his sixth's box and
-    // the brothers keep their buttons; he excludes their sons and the uncles.
     const bool akh1 = h.akh1, akh2 = h.akh2;
-    chooseResiduary(h, akh1 ? &HeirSelection::akh1 : &HeirSelection::akh2);
-    h.akh2 = akh2;
-    h.jad2 = true;
+    settleFatherAndGrandfather(h);
+    settleNearestResiduary(h);
+    // Sharing with the brothers, the grandfather stays in his sixth's box
+    // and the brothers keep their buttons; he excludes their sons and the
+    // uncles.
+    if (positions.grandfather == GrandfatherPosition::shares && h.jad && (akh1 || akh2)) {
+        chooseResiduary(h, akh1 ? &HeirSelection::akh1 : &HeirSelection::akh2);
+        h.akh2 = akh2;
+    }
     return h;
 }
 

@@ -14,8 +14,6 @@ namespace {
 using H = HeirSelection;
 using enum HeirKind;
 
-constexpr std::size_t at(HeirKind k) { return static_cast<std::size_t>(k); }
-
 bool fullOrPaternalSibling(HeirKind k) { return k == akh1 || k == okht1 || k == akh2 || k == okht2; }
 bool remoteResiduary(HeirKind k) { return k >= ibnakh1 && k <= ibnam2; }
 
