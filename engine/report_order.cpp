@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "heir_kinds.h"
-
 namespace qismator {
 namespace {
 
@@ -43,9 +41,13 @@ constexpr std::array<ReportKind, 22> kKinds = {{
 
 std::span<const ReportKind> reportKinds() { return kKinds; }
 
+HeirKind heirKindOf(const ReportKind& kind) { return static_cast<HeirKind>(&kind - kKinds.data()); }
+
+const ReportKind& reportKindOf(HeirKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+
 std::string_view reportLabel(const ReportKind& kind, const HeirSelection& heirs) {
     if (kind.slot == ibnibn && heirs.f1_ibnibn2) return kGreatGrandsonLabel;
-    return rowOf(kindOfKey(kind.key)).caption;
+    return rowOf(heirKindOf(kind)).caption;
 }
 
 Parts partsOf(const ReportKind& kind, const ShareState& state) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "heir_kinds.h"
 #include "heirs.h"
 #include "share_state.h"
 
@@ -17,6 +18,12 @@ struct ReportKind {
     Slot alsoSlot;         // the father's sixth (ab2), the grandfather's (jad2); else slot again
     int HeirSelection::*count;  // null for one person (the father, grandfather, mother, husband)
 };
+
+// The kind of the table of kinds (heir_kinds.h) that a report's kind stands
+// for, and back: the two share one order. The report's kind is one of
+// reportKinds(), not a copy.
+HeirKind heirKindOf(const ReportKind& kind);
+const ReportKind& reportKindOf(HeirKind kind);
 
 // The 22 kinds; the son's son stands once (reportLabel gives his
 // generation's caption).

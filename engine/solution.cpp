@@ -27,11 +27,6 @@ struct Facts {
     const RunFlags& flags;
 };
 
-// The ruling's kind of a report's kind: the two share one order.
-HeirKind kindOfReportKind(const ReportKind& kind) {
-    return static_cast<HeirKind>(&kind - reportKinds().data());
-}
-
 bool maleDescendant(const HeirSelection& h) { return h.ibn || h.ibnibn; }
 bool femaleDescendant(const HeirSelection& h) { return h.bint || h.bintibn; }
 
@@ -72,10 +67,10 @@ NamedCase umariyyaOf(const Rulings& r) {
 std::vector<SolutionLine> linesOf(const Facts& f) {
     wording::Received received{};
     for (const ReportKind& kind : reportKinds())
-        received[static_cast<std::size_t>(kindOfReportKind(kind))] = partsOf(kind, f.final) > 0;
+        received[static_cast<std::size_t>(heirKindOf(kind))] = partsOf(kind, f.final) > 0;
     std::vector<SolutionLine> lines;
     for (const ReportKind& kind : reportKinds()) {
-        const HeirKind k = kindOfReportKind(kind);
+        const HeirKind k = heirKindOf(kind);
         const Ruling& ruling = f.rulings[k];
         if (!ruling.entered) continue;
         SolutionLine line;

@@ -14,8 +14,6 @@ namespace {
 namespace text = solution_texts;
 using enum HeirKind;
 
-const ReportKind& reportKindOf(HeirKind kind) { return reportKinds()[static_cast<std::size_t>(kind)]; }
-
 int countOf(HeirKind kind, const HeirSelection& heirs) {
     return qismator::countOf(reportKindOf(kind), heirs);
 }
