@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "text_template.h"
+
 namespace qismator {
 namespace {
 
@@ -89,21 +91,12 @@ constexpr auto kWordings = std::to_array<Wording>({
 std::string refusalText(const Refusal& refusal, Language language) {
     for (const Wording& w : kWordings)
         if (w.code == refusal.code) {
-            std::string out(language == Language::arabic ? w.arabic : w.english);
-            // Every %n, however often it stands, by its name; in an Arabic
-            // sentence a name such as "1:akh3" is isolated left to right
-            // (U+2066 ... U+2069), so that it reads as written.
-            for (std::size_t n = refusal.names.size(); n > 0; --n) {
-                const std::string mark = "%" + std::to_string(n);
-                const std::string name = language == Language::arabic
-                                             ? "\xE2\x81\xA6" + refusal.names[n - 1] + "\xE2\x81\xA9"
-                                             : refusal.names[n - 1];
-                for (auto at = out.find(mark); at != std::string::npos; at = out.find(mark, at)) {
-                    out.replace(at, mark.size(), name);
-                    at += name.size();
-                }
-            }
-            return out;
+            // In an Arabic sentence a name such as "1:akh3" is isolated left
+            // to right (U+2066 ... U+2069), so that it reads as written.
+            std::vector<std::string> names = refusal.names;
+            if (language == Language::arabic)
+                for (std::string& name : names) name = "\xE2\x81\xA6" + name + "\xE2\x81\xA9";
+            return fill(language == Language::arabic ? w.arabic : w.english, names);
         }
     return {};
 }

@@ -5,20 +5,33 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace qismator {
 
-// The template with %1, %2, ... replaced by the arguments in order.
-inline std::string fill(std::string_view pattern, std::initializer_list<std::string> args) {
-    std::string out(pattern);
-    int n = 1;
-    for (const std::string& arg : args) {
-        const std::string mark = "%" + std::to_string(n++);
-        if (const auto at = out.find(mark); at != std::string::npos) out.replace(at, mark.size(), arg);
+// The template with %1, %2, ... replaced by the arguments in order, each
+// wherever it stands, in one pass: an argument that itself holds "%2" (a
+// name the user typed) is left as it is. A mark with no argument stays.
+inline std::string fill(std::string_view pattern, std::span<const std::string> args) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool mark = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+                          pattern[i + 1] <= '9' &&
+                          static_cast<std::size_t>(pattern[i + 1] - '1') < args.size();
+        if (!mark) {
+            out += pattern[i];
+            continue;
+        }
+        out += args[static_cast<std::size_t>(pattern[++i] - '1')];
     }
     return out;
+}
+
+inline std::string fill(std::string_view pattern, std::initializer_list<std::string> args) {
+    return fill(pattern, std::span<const std::string>(args.begin(), args.size()));
 }
 
 }  // namespace qismator

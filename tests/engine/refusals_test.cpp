@@ -34,6 +34,9 @@ TEST(Refusals, ThePlaceComesFirst) {
     EXPECT_EQ(placedText(2, {"\"heirs\""}, count, Language::arabic),
               "الوفاة 2، \"heirs\": \xE2\x81\xA6\"okht1=0\"\xE2\x81\xA9: العدد عدد صحيح من 1 إلى 100");
     EXPECT_EQ(placedText(0, {}, {RefusalCode::noDeaths, {}}, Language::english), "no \"deaths\"");
+    // A name that holds a mark of the sentence is quoted as it is, not filled.
+    EXPECT_EQ(refusalText({RefusalCode::sameIsNobody, {"\"om\"", "\"%1\""}}, Language::english),
+              "\"same\": \"om\" is made the same as \"%1\", who names nobody met before");
 }
 
 }  // namespace
