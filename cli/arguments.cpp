@@ -33,9 +33,11 @@ public:
                 else if (arg.starts_with("--"))
                     readOption(arg);
                 else
-                    readKey(arg);
+                    words_.key(arg);
             } catch (const Refusal& refusal) {
                 if (!firstRefusal) firstRefusal = refusal;
+            } catch (const cases::WordRefusal& refusal) {  // a key or a count the words refuse
+                if (!firstRefusal) firstRefusal = Refusal{refusal.message};
             }
         }
         if (request_.help) {
@@ -46,7 +48,7 @@ public:
         if (firstRefusal) throw *firstRefusal;
         if (request_.casePath) refuseWhatTheCaseGives();
         noteWhatWasGiven();
-        readFamily();
+        request_.heirs = words_.family();  // refused where it cannot be
         request_.amounts = amountsGiven();
         return request_;
     }
@@ -118,7 +120,7 @@ private:
                 refuse("--case: a path cannot hold a NUL character");
             request_.casePath = std::string(path);
         } else if (name == "--count") {
-            readCount(value(name, inlineValue));
+            words_.count(value(name, inlineValue));
         } else {
             refuse("unknown option " + quoted(arg) + " (see --help)");
         }
@@ -161,23 +163,6 @@ private:
             refuse("--decimals " + quoted(text) + ": a currency has 0, 2 or 3 decimals");
     }
 
-    // --count NAME=N and KEY[=N]: the family's words.
-    void readCount(std::string_view assignment) {
-        try {
-            words_.count(assignment);
-        } catch (const cases::WordRefusal& refusal) {
-            refuse(refusal.message);
-        }
-    }
-
-    void readKey(std::string_view arg) {
-        try {
-            words_.key(arg);
-        } catch (const cases::WordRefusal& refusal) {
-            refuse(refusal.message);
-        }
-    }
-
     // A case file holds its heirs and amounts; given beside it as well, one
     // of the two would be silently ignored.
     void refuseWhatTheCaseGives() const {
@@ -201,15 +186,6 @@ private:
         given.grandfather = optionsGiven_.contains("--grandfather");
         given.sharedCase = optionsGiven_.contains("--shared-case");
         given.spouseReturn = optionsGiven_.contains("--spouse-return");
-    }
-
-    // The family the words give, refused where it cannot be.
-    void readFamily() {
-        try {
-            request_.heirs = words_.family();
-        } catch (const cases::WordRefusal& refusal) {
-            refuse(refusal.message);
-        }
     }
 
     // The three amounts; a refusal names the option whose text was refused.
@@ -236,12 +212,12 @@ private:
 
 }  // namespace
 
-std::optional<int> parseCount(std::string_view text) { return cases::parseCount(text); }
-
 std::variant<CalculatorRequest, ArgumentError> parseArguments(std::span<const std::string_view> args) {
     try {
         return Reader(args).read();
     } catch (const Refusal& refusal) {
+        return ArgumentError{refusal.message};
+    } catch (const cases::WordRefusal& refusal) {
         return ArgumentError{refusal.message};
     }
 }

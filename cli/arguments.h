@@ -48,7 +48,4 @@ struct ArgumentError {
 
 std::variant<CalculatorRequest, ArgumentError> parseArguments(std::span<const std::string_view> args);
 
-// A count as given on the command line: plain decimal digits, 1 to 100.
-std::optional<int> parseCount(std::string_view text);
-
 }  // namespace qismator::cli
