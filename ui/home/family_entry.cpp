@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "checked_state.h"
 #include "controls.h"
@@ -29,26 +30,23 @@ namespace {
 const QString kEntrySetting = QStringLiteral("entry/mode");
 const QString kWholeFamily = QStringLiteral("family");
 
-// The male residuaries in the column's order, each with the row it stands on.
-constexpr std::pair<const char*, int> kResiduaryRows[] = {
-    {"ibn", 40},      {"ibnibn", 72},   {"ab", 105},  {"jad", 138},    {"akh1", 170}, {"akh2", 203},
-    {"ibnakh1", 235}, {"ibnakh2", 266}, {"am1", 301}, {"ibnam1", 333}, {"am2", 366},  {"ibnam2", 398}};
-
 }  // namespace
 
 // Each box stands where the radio button of the same heir stands, and only
-// one of the two is shown.
+// one of the two is shown; the column's order is the residuaries' own.
 void TFm::createFamilyBoxes() {
+    const auto order = qismator::residuariesNearestFirst();
     for (std::size_t i = 0; i < familyBoxes.size(); ++i) {
-        const auto [key, y] = kResiduaryRows[i];
+        const qismator::HeirKind kind = order[i];
+        const std::string_view key = qismator::rowOf(kind).key;
         auto* box = toolkit::createNamed<QCheckBox>(clientArea_, familyBoxName(key));
         box->setText(toolkit::captionOf(key));
         toolkit::useHeirFont(box);
-        toolkit::placeByRightEdge(box, 989, y);
+        toolkit::placeByRightEdge(box, 989, findChild<QRadioButton*>(fromUtf8(key))->y());
         toolkit::anchorTopRight(box);
         box->hide();
         familyBoxes[i] = box;
-        connect(box, &QAbstractButton::toggled, this, [this, i] { familyBoxChange(i); });
+        connect(box, &QAbstractButton::toggled, this, [this, kind] { familyBoxChange(kind); });
     }
     // A count shows while its heir is ticked: a relative unticked is no
     // longer there, and no longer counts against the mother.
@@ -64,16 +62,19 @@ void TFm::createFamilyBoxes() {
 
 // A box shows its count while ticked; the son's sons ask their generation;
 // the father and the grandfather are each one person in both columns.
-void TFm::familyBoxChange(std::size_t index) {
-    const char* key = kResiduaryRows[index].first;
-    QCheckBox* box = familyBoxes[index];
-    const bool checked = box->isChecked();
-    if (const qismator::HeirKeyInfo* info = qismator::findHeirKey(key); info->count)
+void TFm::familyBoxChange(qismator::HeirKind kind) {
+    using qismator::HeirKind;
+    const bool checked = familyBox(kind)->isChecked();
+    if (const qismator::HeirKeyInfo* info = qismator::findHeirKey(qismator::rowOf(kind).key); info->count)
         findChild<QSpinBox*>(fromUtf8(info->countName))->setVisible(checked);
-    const std::string_view k = key;
-    if (k == "ibnibn" && checked) f1->showModal();
-    if (k == "ab") ab2->setChecked(checked);
-    if (k == "jad") jad2->setChecked(checked);
+    if (kind == HeirKind::ibnibn && checked) f1->showModal();
+    if (kind == HeirKind::ab) ab2->setChecked(checked);
+    if (kind == HeirKind::jad) jad2->setChecked(checked);
+}
+
+QCheckBox* TFm::familyBox(qismator::HeirKind kind) const {
+    const auto order = qismator::residuariesNearestFirst();
+    return familyBoxes[static_cast<std::size_t>(std::find(order.begin(), order.end(), kind) - order.begin())];
 }
 
 void TFm::createEntryMenu() {

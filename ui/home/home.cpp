@@ -471,7 +471,7 @@ void TFm::showGranddaughtersDialog() {
 // son he is the residuary as well.
 void TFm::ab2Change() {
     if (wholeFamily_) {  // one person in both columns, excluding nobody by a tick
-        familyBoxes[2]->setChecked(ab2->isChecked());
+        familyBox(qismator::HeirKind::ab)->setChecked(ab2->isChecked());
         return;
     }
     clearThenDisable({jad, jad2});
@@ -484,7 +484,7 @@ void TFm::ab2Change() {
 // unless he shares the rest with the brothers chosen as residuaries.
 void TFm::jad2Change() {
     if (wholeFamily_) {
-        familyBoxes[3]->setChecked(jad2->isChecked());
+        familyBox(qismator::HeirKind::jad)->setChecked(jad2->isChecked());
         return;
     }
     clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::jad));

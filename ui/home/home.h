@@ -111,6 +111,7 @@ public:
     QMenu* entryMenu;
     QAction *enterNearestOnly, *enterWholeFamily;
     std::array<QCheckBox*, 12> familyBoxes;  // the male residuaries' boxes, in the column's order
+    QCheckBox* familyBox(qismator::HeirKind kind) const;  // a male residuary's box
     bool wholeFamily() const { return wholeFamily_; }
     void enterTheWholeFamily(bool whole);
 
@@ -188,7 +189,7 @@ private:
     void createPositionsMenu();
     void createEntryMenu();
     void createFamilyBoxes();
-    void familyBoxChange(std::size_t index);
+    void familyBoxChange(qismator::HeirKind kind);
     void showWayOfEntry();
     void readRememberedPositions();
     void chooseSchool(qismator::School school);

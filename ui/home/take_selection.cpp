@@ -14,8 +14,8 @@
 namespace {
 
 bool maleResiduary(std::string_view key) {
-    const qismator::HeirKeyInfo* info = qismator::findHeirKey(key);
-    return info && info->column == qismator::HeirColumn::residuary && key != "null1";
+    const qismator::HeirKind kind = qismator::kindOfKey(key);
+    return kind != qismator::HeirKind::none && qismator::rowOf(kind).maleResiduary;
 }
 
 // The windows the selection is read from. The keys of the dialogs' controls
