@@ -83,39 +83,6 @@ bool settingKey(std::string_view key) {
            key == "spouse_return";
 }
 
-// The key an heir's argument turns on: "ibn" of "ibn=2".
-std::string_view keyOf(std::string_view arg) { return arg.substr(0, arg.find('=')); }
-
-// The father and the grandfather as the law has them beside the other
-// heirs: beside another male residuary (a son, a son's son, or the father
-// beside the grandfather) "ab" is read as "ab2" and "jad" as "jad2", the
-// holders of a sixth, whom the engine also gives the rest when no nearer
-// residuary takes it. The counts (after "--count") turn no heir on.
-void readFatherByHisShare(std::vector<std::string>& heirs) {
-    const auto residuariesBeside = [&](std::string_view him) {
-        int others = 0;
-        for (std::size_t i = 0; i < heirs.size(); ++i) {
-            if (heirs[i] == "--count") {
-                ++i;
-                continue;
-            }
-            const HeirKeyInfo* info = findHeirKey(keyOf(heirs[i]));
-            if (info && info->column == HeirColumn::residuary && info->key != "null1" && info->key != him)
-                ++others;
-        }
-        return others;
-    };
-    const auto given = [&](std::string_view key) {
-        return std::find_if(heirs.begin(), heirs.end(),
-                            [&](const std::string& a) { return keyOf(a) == key; });
-    };
-    for (const auto& [residuary, holder] : {std::pair{"ab", "ab2"}, std::pair{"jad", "jad2"}}) {
-        const auto him = given(residuary);
-        if (him == heirs.end() || given(holder) != heirs.end() || residuariesBeside(residuary) == 0) continue;
-        him->replace(0, std::string_view(residuary).size(), holder);
-    }
-}
-
 // The currency's decimals: 0, 2 or 3, as a number or a text.
 int decimals(const json& value) {
     if (value.is_number_integer() || value.is_string()) {
@@ -171,7 +138,6 @@ CaseDeath readDeath(const json& death, std::size_t d) {
         }
     }
     if (!death.contains("heirs")) refuse(place, RefusalCode::noHeirs);
-    readFatherByHisShare(out.heirs);
     if (d > 0 && out.deceased.empty()) refuse(place, RefusalCode::noDeceased);
     return out;
 }

@@ -17,10 +17,8 @@
 // or "D:KEY#i"), and in "same" which of its heirs are persons already met.
 // The amounts are the first estate's: a later death has none of its own.
 //
-// The father is "ab" whatever his share: beside another male residuary (a
-// son, a son's son) he is read as "ab2", the holder of a sixth, which the
-// calculator's arguments would have him be; the grandfather "jad" likewise
-// as "jad2".
+// The father is "ab" or "ab2" whatever his share, the grandfather "jad" or
+// "jad2": either key brings him in with all the law gives him.
 #pragma once
 
 #include <optional>
