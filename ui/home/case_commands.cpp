@@ -227,6 +227,13 @@ void TFm::setSelection(const qismator::HeirSelection& given) {
     if (wholeFamily_) {
         if (heirs.zawj) zawja->setEnabled(false);
         if (heirs.zawja) zawj->setEnabled(false);
+        // The father and the grandfather, one person each, in both columns.
+        for (const auto& [person, fixedShareBox] :
+             {std::pair{qismator::HeirKind::ab, ab2}, std::pair{qismator::HeirKind::jad, jad2}}) {
+            const bool there = familyBox(person)->isChecked() || fixedShareBox->isChecked();
+            familyBox(person)->setChecked(there);
+            fixedShareBox->setChecked(there);
+        }
         quiet.clear();
         offerPaternalBrothersBesideFull();
         return;

@@ -253,6 +253,13 @@ private slots:
         QVERIFY(home->Fm->openCase(path));
         for (const char* name : {"ibn", "akh1", "ibnakh1", "am1"}) QVERIFY2(control(name)->isChecked(), name);
         QCOMPARE(pressReport().table, expected);
+
+        // The father given by one key stands in both columns.
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"({"deaths": [{"heirs": ["ab2", "ibn"]}]})");
+        file.close();
+        QVERIFY(home->Fm->openCase(path));
+        QVERIFY(home->Fm->ab2->isChecked() && control("ab")->isChecked());
     }
 };
 
