@@ -101,16 +101,31 @@ std::string refusalText(const Refusal& refusal, Language language) {
     return {};
 }
 
+// The length of the well-formed UTF-8 character at text[i], or 0 when the
+// bytes there are no character.
+static std::size_t characterLength(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const std::size_t length = lead < 0x80                    ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    for (std::size_t k = i + 1; k < i + length; ++k)
+        if ((byte(k) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
 std::string quotedShort(std::string_view text, std::size_t shownCharacters) {
     std::string out = "\"";
     std::size_t characters = 0, i = 0;
     for (; i < text.size() && characters < shownCharacters; ++characters) {
-        // One UTF-8 character: its lead byte and the continuation bytes after it.
-        std::size_t end = i + 1;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        // A control character, or bytes that are no UTF-8, as "?".
+        const std::size_t length = characterLength(text, i);
         const bool control = static_cast<unsigned char>(text[i]) < 0x20 || text[i] == 0x7F;
-        out += control ? std::string("?") : std::string(text.substr(i, end - i));
-        i = end;
+        out += length == 0 || control ? std::string("?") : std::string(text.substr(i, length));
+        i += length == 0 ? 1 : length;
     }
     if (i < text.size()) out += "\xE2\x80\xA6";  // …
     return out + "\"";

@@ -80,8 +80,9 @@ struct Refusal {
 std::string refusalText(const Refusal& refusal, Language language);
 
 // A name or value as a refusal quotes it: between double quotes, at most
-// so many characters of it (then "…"), each control character as "?", so
-// that a refusal stays one short line whatever it was given.
+// so many characters of it (then "…"), each control character and each
+// byte that is no UTF-8 as "?", so that a refusal stays one short,
+// printable line whatever it was given.
 std::string quotedShort(std::string_view text, std::size_t characters = 40);
 
 // Where in a case the refusal was met: "death 3", "الوفاة 3".

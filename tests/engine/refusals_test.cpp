@@ -39,5 +39,15 @@ TEST(Refusals, ThePlaceComesFirst) {
               "\"same\": \"om\" is made the same as \"%1\", who names nobody met before");
 }
 
+// What a refusal quotes is one short printable line whatever it is given.
+TEST(Refusals, QuoteShortAndPrintable) {
+    EXPECT_EQ(quotedShort("okht1=0"), "\"okht1=0\"");
+    EXPECT_EQ(quotedShort("\xff\xfeibn"), "\"??ibn\"");
+    EXPECT_EQ(quotedShort("x\ny\t"), "\"x?y?\"");
+    EXPECT_EQ(quotedShort("\xD8\xA7\xD9"), "\"\xD8\xA7?\"");  // a cut character is no character
+    EXPECT_EQ(quotedShort(std::string(50, 'k')), "\"" + std::string(40, 'k') + "\xE2\x80\xA6\"");
+    EXPECT_EQ(quotedShort("\xD8\xA7\xD8\xA8", 1), "\"\xD8\xA7\xE2\x80\xA6\"");
+}
+
 }  // namespace
 }  // namespace qismator
