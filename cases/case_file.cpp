@@ -1,6 +1,8 @@
 #include "case_file.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -79,8 +81,8 @@ bool amountKey(std::string_view key) {
     return key == "estate" || key == "debts" || key == "bequest" || key == "bequest_consent";
 }
 bool settingKey(std::string_view key) {
-    return key == "decimals" || key == "school" || key == "grandfather" || key == "shared_case" ||
-           key == "spouse_return";
+    return key == "decimals" || key == "school" || key == "law" || key == "grandfather" ||
+           key == "shared_case" || key == "spouse_return";
 }
 
 // The currency's decimals: 0, 2 or 3, as a number or a text.
@@ -92,15 +94,19 @@ int decimals(const json& value) {
     refuse(Place{} / "\"decimals\"", RefusalCode::badDecimals, {shown(value)});
 }
 
-// One of a position's two values, by its calculator's name.
+// One of a position's values, by its calculator's name.
 template <typename Position>
-Position choice(const json& value, std::string_view key, Position first, Position second) {
+Position choice(const json& value, std::string_view key, std::initializer_list<Position> values) {
     const Place place = Place{} / inQuotes(key);
     const std::string name = text(value, place);
-    for (Position p : {first, second})
+    std::string allButLast;
+    for (const Position p : values) {
         if (positionKey(p) == name) return p;
+        if (p == *std::prev(values.end())) break;
+        allButLast += (allButLast.empty() ? "" : ", ") + std::string(positionKey(p));
+    }
     refuse(place, RefusalCode::badChoice,
-           {inQuotes(name), std::string(positionKey(first)), std::string(positionKey(second))});
+           {inQuotes(name), allButLast, std::string(positionKey(*std::prev(values.end())))});
 }
 
 // "no" or "yes", as the calculator takes them, or false or true, as its JSON gives them.
@@ -171,6 +177,7 @@ CaseFile read(std::string_view textOfFile) {
     CaseFile out;
     std::optional<GrandfatherPosition> grandfather;
     std::optional<SharedCasePosition> sharedCase;
+    bool law = false, spouseReturnGiven = false;
     for (const auto& [key, value] : root.items()) {
         if (key == "estate") {
             out.estate = amountText(value, key);
@@ -188,12 +195,20 @@ CaseFile read(std::string_view textOfFile) {
             const auto school = schoolOfKey(name);
             if (!school) refuse(Place{} / "\"school\"", RefusalCode::badSchool, {inQuotes(name)});
             out.school = *school;
+        } else if (key == "law") {
+            const std::string name = text(value, Place{} / "\"law\"");
+            if (name != schoolKey(School::egypt))
+                refuse(Place{} / "\"law\"", RefusalCode::badLaw, {inQuotes(name)});
+            law = true;
         } else if (key == "grandfather") {
-            grandfather = choice(value, key, GrandfatherPosition::excludes, GrandfatherPosition::shares);
+            grandfather = choice(
+                value, key,
+                {GrandfatherPosition::excludes, GrandfatherPosition::shares, GrandfatherPosition::article22});
         } else if (key == "shared_case") {
-            sharedCase = choice(value, key, SharedCasePosition::separate, SharedCasePosition::shares);
+            sharedCase = choice(value, key, {SharedCasePosition::separate, SharedCasePosition::shares});
         } else if (key == "spouse_return") {
             out.positions.spouseReturn = yesOrNo(value, key);
+            spouseReturnGiven = true;
         } else if (key == "deaths") {
             if (!value.is_array() || value.empty())
                 refuse(Place{} / "\"deaths\"", RefusalCode::deathsNotList);
@@ -206,11 +221,16 @@ CaseFile read(std::string_view textOfFile) {
         }
     }
     if (out.deaths.empty()) refuse(Place{}, RefusalCode::noDeaths);
-    // The school sets its positions, and the switches change them whatever
-    // their order; the return to a spouse is a switch of its own.
+    // A law sets every position, a school all but the return to a spouse,
+    // which is a switch of its own; the switches change them whatever their
+    // order.
+    if (law && out.school != School::notes && out.school != School::egypt)
+        refuse(Place{} / "\"school\"", RefusalCode::schoolBesideLaw,
+               {inQuotes(std::string(schoolKey(out.school)))});
+    if (law) out.school = School::egypt;
     const bool spouseReturn = out.positions.spouseReturn;
     out.positions = positionsOf(out.school);
-    out.positions.spouseReturn = spouseReturn;
+    if (spouseReturnGiven || !isLaw(out.school)) out.positions.spouseReturn = spouseReturn;
     if (grandfather) out.positions.grandfather = *grandfather;
     if (sharedCase) out.positions.sharedCase = *sharedCase;
     return out;
@@ -326,7 +346,10 @@ std::string caseFileText(const CaseFile& file) {
     // The school, and each switch as it stands, so that the positions read
     // back are these whatever the school's own.
     if (file.school != School::notes || file.positions != Positions{}) {
-        root["school"] = std::string(schoolKey(file.school));
+        if (isLaw(file.school))
+            root["law"] = std::string(schoolKey(file.school));
+        else
+            root["school"] = std::string(schoolKey(file.school));
         root["grandfather"] = std::string(positionKey(file.positions.grandfather));
         root["shared_case"] = std::string(positionKey(file.positions.sharedCase));
         root["spouse_return"] = file.positions.spouseReturn ? "yes" : "no";

@@ -1,5 +1,7 @@
 #include "arguments.h"
 
+#include <initializer_list>
+#include <iterator>
 #include <set>
 
 #include "amounts.h"
@@ -98,13 +100,21 @@ private:
             const bool spouseReturn = request_.positions.spouseReturn;
             request_.positions = positionsOf(*school);
             request_.positions.spouseReturn = spouseReturn;
+        } else if (name == "--law") {
+            const std::string_view text = valueOnce(name, inlineValue);
+            if (text != schoolKey(School::egypt)) refuse("--law " + quoted(text) + ": expected egypt");
+            // The law sets every position, the return to a spouse as well
+            // (its article 30); a switch after it overrides one of them.
+            request_.school = School::egypt;
+            request_.positions = positionsOf(School::egypt);
         } else if (name == "--grandfather") {
-            request_.positions.grandfather =
-                choice(name, valueOnce(name, inlineValue), GrandfatherPosition::excludes,
-                       GrandfatherPosition::shares);
+            request_.positions.grandfather = choice(
+                name, valueOnce(name, inlineValue),
+                {GrandfatherPosition::excludes, GrandfatherPosition::shares, GrandfatherPosition::article22});
         } else if (name == "--shared-case") {
-            request_.positions.sharedCase = choice(name, valueOnce(name, inlineValue),
-                                                   SharedCasePosition::separate, SharedCasePosition::shares);
+            request_.positions.sharedCase =
+                choice(name, valueOnce(name, inlineValue),
+                       {SharedCasePosition::separate, SharedCasePosition::shares});
         } else if (name == "--spouse-return") {
             const std::string_view text = valueOnce(name, inlineValue);
             if (text != "no" && text != "yes")
@@ -142,13 +152,16 @@ private:
         return given;
     }
 
-    // One of a position's two values, by its calculator's name.
+    // One of a position's values, by its calculator's name.
     template <typename Position>
-    Position choice(std::string_view option, std::string_view text, Position first, Position second) {
-        for (Position p : {first, second})
+    Position choice(std::string_view option, std::string_view text, std::initializer_list<Position> values) {
+        std::string expected;
+        for (const Position p : values) {
             if (positionKey(p) == text) return p;
-        refuse(std::string(option) + " " + quoted(text) + ": expected " + std::string(positionKey(first)) +
-               " or " + std::string(positionKey(second)));
+            if (!expected.empty()) expected += p == *std::prev(values.end()) ? " or " : ", ";
+            expected += positionKey(p);
+        }
+        refuse(std::string(option) + " " + quoted(text) + ": expected " + expected);
     }
 
     void once(std::string_view option) {
@@ -182,7 +195,7 @@ private:
     void noteWhatWasGiven() {
         CalculatorRequest::Given& given = request_.given;
         given.decimals = optionsGiven_.contains("--decimals");
-        given.school = optionsGiven_.contains("--school");
+        given.school = optionsGiven_.contains("--school") || optionsGiven_.contains("--law");
         given.grandfather = optionsGiven_.contains("--grandfather");
         given.sharedCase = optionsGiven_.contains("--shared-case");
         given.spouseReturn = optionsGiven_.contains("--spouse-return");

@@ -8,7 +8,8 @@ namespace {
 constexpr std::string_view kUsage =
     R"(Usage: qismator-calc [--estate TEXT] [--debts TEXT] [--bequest TEXT]
                      [--decimals N] [--bequest-consent] [--json] [--explain]
-                     [--export FILE] [--school NAME] [--grandfather excludes|shares]
+                     [--export FILE] [--school NAME] [--law egypt]
+                     [--grandfather excludes|shares|article22]
                      [--shared-case separate|shares] [--spouse-return no|yes]
                      [--compare] [--count NAME=N]... KEY[=N]...
        qismator-calc --case FILE [--decimals N] [--school NAME] [--grandfather ...]
@@ -58,10 +59,15 @@ divide the rest.
   --export FILE   also saves the report as a text file, lines ending in CR LF
   --school NAME   the positions of a school: notes (the default, as the
                   notes window states them), hanafi, maliki, shafii, hanbali
-  --grandfather excludes|shares
+  --law egypt     the positions of Egypt's law of inheritance (1943) and
+                  of bequests (1946): the grandfather by its article 22, the
+                  full brothers sharing in the shared case, the rest
+                  returned to a spouse who is the only heir (article 30)
+  --grandfather excludes|shares|article22
                   the grandfather beside brothers and sisters excludes them,
-                  or shares with them by Zayd's method (then jad may be given
-                  beside akh1, akh2 or both)
+                  shares with them by Zayd's method, or inherits beside them
+                  by Egypt's article 22 (then jad may be given beside akh1,
+                  akh2 or both)
   --shared-case separate|shares
                   in the shared case the full brothers get nothing, or share
                   the maternal siblings' third

@@ -153,10 +153,12 @@ nlohmann::ordered_json jsonSolution(const Solution& solution) {
 }
 
 nlohmann::ordered_json jsonPositions(School school, const Positions& positions) {
-    return {{"school", schoolKey(school)},
-            {"grandfather", positionKey(positions.grandfather)},
-            {"shared_case", positionKey(positions.sharedCase)},
-            {"spouse_return", positions.spouseReturn}};
+    nlohmann::ordered_json out = {{"school", schoolKey(school)},
+                                  {"grandfather", positionKey(positions.grandfather)},
+                                  {"shared_case", positionKey(positions.sharedCase)},
+                                  {"spouse_return", positions.spouseReturn}};
+    if (positions.law != Law::none) out["law"] = lawKey(positions.law);
+    return out;
 }
 
 namespace {

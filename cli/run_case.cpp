@@ -68,7 +68,12 @@ std::string readWholeFile(const std::string& path) {
 void overrideByTheCommandLine(CaseFile& file, const CalculatorRequest& request) {
     const CalculatorRequest::Given& given = request.given;
     if (given.decimals) file.decimals = request.amounts.decimals;
-    if (given.school) file.school = request.school;
+    if (given.school) {
+        file.school = request.school;
+        file.positions.law = request.positions.law;
+        // A law sets the return to a spouse as well.
+        if (isLaw(request.school)) file.positions.spouseReturn = request.positions.spouseReturn;
+    }
     if (given.school || given.grandfather) file.positions.grandfather = request.positions.grandfather;
     if (given.school || given.sharedCase) file.positions.sharedCase = request.positions.sharedCase;
     if (given.spouseReturn) file.positions.spouseReturn = request.positions.spouseReturn;
@@ -119,8 +124,8 @@ std::vector<std::string> plainArguments(const CalculatorRequest& request, const 
     if (file.bequestConsent) args.emplace_back("--bequest-consent");
     const Positions& p = file.positions;
     args.insert(args.end(),
-                {"--school", std::string(schoolKey(file.school)), "--grandfather",
-                 std::string(positionKey(p.grandfather)), "--shared-case",
+                {isLaw(file.school) ? "--law" : "--school", std::string(schoolKey(file.school)),
+                 "--grandfather", std::string(positionKey(p.grandfather)), "--shared-case",
                  std::string(positionKey(p.sharedCase)), "--spouse-return", p.spouseReturn ? "yes" : "no"});
     if (request.json) args.emplace_back("--json");
     if (request.explain) args.emplace_back("--explain");

@@ -81,6 +81,7 @@ GrandfatherChoice grandfatherChoice(const Rulings& rulings);
 struct GrandfatherOptions {
     GrandfatherChoice choice = GrandfatherChoice::none;
     bool besideFixedHeirs = false;
+    bool byArticle22 = false;  // sharing or a sixth only, by Egypt's law
     Fraction sharing, thirdOfTheRest, sixth{1, 6}, thirdOfTheWhole{1, 3};
     Fraction siblings;  // what he leaves them; nothing when he takes the sixth alone
 };

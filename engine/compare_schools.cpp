@@ -14,7 +14,7 @@ std::vector<ComparedHeir> compareSchools(const HeirSelection& selection, bool sp
     Rulings rulings;
     for (std::size_t i = 0; i < kSchools.size(); ++i) {
         Positions positions = positionsOf(kSchools[i]);
-        positions.spouseReturn = spouseReturn;
+        if (!isLaw(kSchools[i])) positions.spouseReturn = spouseReturn;
         rulings = ruleShares(selection, positions);
         states[i] = calcule(rulings);
     }

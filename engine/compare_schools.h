@@ -2,10 +2,10 @@
 // preset, and whether they differ. A grandmother, a grandfather and a full
 // brother:
 //
-//                 notes  hanafi  maliki  shafii  hanbali
-//   الجدة           1/6    1/6     1/6     1/6     1/6
-//   الجد            5/6    5/6     5/12    5/12    5/12     differs
-//   الأخ الشقيق     0      0       5/12    5/12    5/12     differs
+//                 notes  hanafi  maliki  shafii  hanbali  egypt
+//   الجدة           1/6    1/6     1/6     1/6     1/6      1/6
+//   الجد            5/6    5/6     5/12    5/12    5/12     5/12   differs
+//   الأخ الشقيق     0      0       5/12    5/12    5/12     5/12   differs
 //
 // With an estate of 1200 each fraction has its money beside it: the
 // grandfather 1000 in the first two columns and 500 in the others.
@@ -36,7 +36,8 @@ struct ComparedHeir {
 };
 
 // The heirs the user gave, in the report's order, under each preset; the
-// return to a spouse is the same switch in every column. net: what the heirs
+// return to a spouse is the same switch in every school's column, and the
+// law's own in the law's. net: what the heirs
 // divide, in minor units, for the money; none for the fractions alone.
 std::vector<ComparedHeir> compareSchools(const HeirSelection& selection, bool spouseReturn,
                                          const std::optional<Fraction>& net = std::nullopt);

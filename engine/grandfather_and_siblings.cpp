@@ -67,9 +67,25 @@ Choice chooseForTheGrandfather(const Fraction& fixed, int heads) {
     return {GrandfatherChoice::sixth, sixth};
 }
 
+// By article 22 he shares as a brother, and takes a sixth where sharing
+// gives him less; no third is offered him.
+Choice chooseByArticle22(const Fraction& fixed, int heads) {
+    const Fraction sixth(1, 6);
+    const Fraction rest = Fraction(1) - fixed;
+    if (!(rest > sixth)) return {GrandfatherChoice::sixthAlone, sixth};
+    const Fraction sharing = rest * Fraction(2, heads);
+    if (sixth > sharing) return {GrandfatherChoice::sixth, sixth};
+    return {GrandfatherChoice::sharing, sharing};
+}
+
+Choice chooseForTheGrandfather(const Rulings& r, const Fraction& fixed, int heads) {
+    if (r.positions.grandfather == GrandfatherPosition::article22) return chooseByArticle22(fixed, heads);
+    return chooseForTheGrandfather(fixed, heads);
+}
+
 int headsBesideTheGrandfather(const Rulings& r) {
     const HeirSelection& h = r.heirs;
-    const auto count = [&](HeirKind k, int n) { return r[k].ticked ? n : 0; };
+    const auto count = [&](HeirKind k, int n) { return r.countedBesideTheGrandfather(k) ? n : 0; };
     return 2 + 2 * (count(HeirKind::akh1, h.nakh1) + count(HeirKind::akh2, h.nakh2)) +
            count(HeirKind::okht1, h.nokht1) + count(HeirKind::okht2, h.nokht2);
 }
@@ -89,8 +105,9 @@ GrandfatherOptions grandfatherOptions(const Rulings& r) {
     for (const Ruling& ruling : r.kinds)
         if (ruling.holdsShare()) fixed = fixed + Fraction(ruling.shareNumerator, ruling.shareDenominator);
     const int heads = headsBesideTheGrandfather(r);
-    const Choice chosen = chooseForTheGrandfather(fixed, heads);
+    const Choice chosen = chooseForTheGrandfather(r, fixed, heads);
     options.choice = chosen.choice;
+    options.byArticle22 = r.positions.grandfather == GrandfatherPosition::article22;
     options.besideFixedHeirs = fixed > Fraction();
     const Fraction rest = Fraction(1) - fixed;
     if (chosen.choice != GrandfatherChoice::sixthAlone) options.siblings = rest - chosen.share;
@@ -101,10 +118,11 @@ GrandfatherOptions grandfatherOptions(const Rulings& r) {
 
 void shareWithTheSiblings(const Rulings& r, ShareState& state) {
     const HeirSelection& h = r.heirs;
-    const int fullBrothers = r[HeirKind::akh1].ticked ? h.nakh1 : 0;
-    const int fullSisters = r[HeirKind::okht1].ticked ? h.nokht1 : 0;
-    const int paternalBrothers = r[HeirKind::akh2].ticked ? h.nakh2 : 0;
-    const int paternalSisters = r[HeirKind::okht2].ticked ? h.nokht2 : 0;
+    const auto counted = [&](HeirKind k, int n) { return r.countedBesideTheGrandfather(k) ? n : 0; };
+    const int fullBrothers = counted(HeirKind::akh1, h.nakh1);
+    const int fullSisters = counted(HeirKind::okht1, h.nokht1);
+    const int paternalBrothers = counted(HeirKind::akh2, h.nakh2);
+    const int paternalSisters = counted(HeirKind::okht2, h.nokht2);
 
     // Each class's fraction of the estate, as the fixed shares give it.
     std::array<Fraction, kSlotCount> part{};
@@ -123,7 +141,7 @@ void shareWithTheSiblings(const Rulings& r, ShareState& state) {
         part[jad] = pooled * Fraction(2, 3);
         part[sister] = pooled * third;
     } else {
-        const Choice chosen = chooseForTheGrandfather(fixed, headsBesideTheGrandfather(r));
+        const Choice chosen = chooseForTheGrandfather(r, fixed, headsBesideTheGrandfather(r));
         const Fraction siblings =
             chosen.choice == GrandfatherChoice::sixthAlone ? Fraction() : one - fixed - chosen.share;
         part[jad] = chosen.share;

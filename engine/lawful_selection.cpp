@@ -74,7 +74,7 @@ HeirSelection nearestResiduaryAlone(HeirSelection h, const Positions& positions)
     // Sharing with the brothers, the grandfather stays in his sixth's box
     // and the brothers keep their buttons; he excludes their sons and the
     // uncles.
-    if (positions.grandfather == GrandfatherPosition::shares && h.jad && (akh1 || akh2)) {
+    if (besideTheSiblings(positions.grandfather) && h.jad && (akh1 || akh2)) {
         chooseResiduary(h, akh1 ? &HeirSelection::akh1 : &HeirSelection::akh2);
         h.akh2 = akh2;
     }

@@ -15,6 +15,7 @@ constexpr std::string_view schoolName(School school) {
         case School::maliki: return "المالكي";
         case School::shafii: return "الشافعي";
         case School::hanbali: return "الحنبلي";
+        case School::egypt: return "القانون المصري (1943 و1946)";
     }
     return "";
 }
@@ -26,7 +27,12 @@ inline constexpr std::string_view differsMark = "*";
 // Each position in a few words: the window's menu, the line that says which
 // positions are in force, and the printed page.
 constexpr std::string_view positionName(GrandfatherPosition position) {
-    return position == GrandfatherPosition::shares ? "الجد يقاسم الإخوة" : "الجد يحجب الإخوة";
+    switch (position) {
+        case GrandfatherPosition::excludes: return "الجد يحجب الإخوة";
+        case GrandfatherPosition::shares: return "الجد يقاسم الإخوة";
+        case GrandfatherPosition::article22: return "الجد مع الإخوة على المادة 22";
+    }
+    return "";
 }
 constexpr std::string_view positionName(SharedCasePosition position) {
     return position == SharedCasePosition::shares ? "التشريك في المسألة المشركة"

@@ -11,6 +11,7 @@ Positions positionsOf(School school) {
         case School::maliki:
         case School::shafii: return {G::shares, S::shares, false};
         case School::hanbali: return {G::shares, S::separate, false};
+        case School::egypt: return {G::article22, S::shares, true, Law::egypt};
     }
     return {};
 }
@@ -22,6 +23,7 @@ std::string_view schoolKey(School school) {
         case School::maliki: return "maliki";
         case School::shafii: return "shafii";
         case School::hanbali: return "hanbali";
+        case School::egypt: return "egypt";
     }
     return "";
 }
@@ -33,11 +35,18 @@ std::optional<School> schoolOfKey(std::string_view key) {
 }
 
 std::string_view positionKey(GrandfatherPosition position) {
-    return position == GrandfatherPosition::shares ? "shares" : "excludes";
+    switch (position) {
+        case GrandfatherPosition::excludes: return "excludes";
+        case GrandfatherPosition::shares: return "shares";
+        case GrandfatherPosition::article22: return "article22";
+    }
+    return "";
 }
 
 std::string_view positionKey(SharedCasePosition position) {
     return position == SharedCasePosition::shares ? "shares" : "separate";
 }
+
+std::string_view lawKey(Law law) { return law == Law::egypt ? "egypt" : ""; }
 
 }  // namespace qismator

@@ -81,6 +81,9 @@ constexpr auto kWordings = std::to_array<Wording>({
     {RefusalCode::noHeirs,        "no \"heirs\"", "لا \"heirs\" فيها"},
     {RefusalCode::noDeceased,     "no \"deceased\"", "لا \"deceased\" فيها"},
     {RefusalCode::tooManyDeaths,  "%1 deaths, more than the %2 a case may hold", "%1 وفاة، وأكثر ما تحمله مسألة %2"},
+    {RefusalCode::badLaw,         "%1: expected egypt", "%1: المتوقع egypt"},
+    {RefusalCode::schoolBesideLaw, "%1 beside \"law\": the law sets every position",
+                                  "%1 مع \"law\": القانون يحدد الأقوال كلها"},
     {RefusalCode::tooDeep,        "values nested deeper than %1 levels, which no case needs",
                                   "قيم متداخلة أعمق من %1 مستويات، ولا تحتاج إليها مسألة"},
 });

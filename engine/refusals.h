@@ -66,7 +66,9 @@ enum class RefusalCode : std::uint8_t {
     noHeirs,                // a death without "heirs"
     noDeceased,             // a later death without "deceased"
     tooDeep,                // %1 levels of nested values, more than a case has
-    tooManyDeaths,          // %1 deaths, more than the %2 a case may hold; the last code
+    tooManyDeaths,          // %1 deaths, more than the %2 a case may hold
+    badLaw,                 // %1 given
+    schoolBesideLaw,        // %1 the school named beside the law; the last code
 };
 
 enum class Language : std::uint8_t { english, arabic };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "fraction.h"
 #include "lawful_selection.h"
 
 namespace qismator {
@@ -176,11 +177,27 @@ void ruleResiduaries(Rulings& r) {
     // fellow residuaries; the paternal ones beside a full brother are only
     // counted against him.
     if (r.grandfatherShares) {
+        // By article 22 a full sister who is a residuary with a daughter
+        // excludes the paternal siblings as a full brother would.
+        const bool fullSisterAsBrother = r.positions.grandfather == GrandfatherPosition::article22 &&
+                                         r[okht1].ticked && (h.bint || h.bintibn);
+        const bool paternalInherit = !r[akh1].ticked && !fullSisterAsBrother;
         r[akh1].takesTheRest = r[akh1].ticked;
         r[okht1].takesTheRest = r[okht1].ticked;
-        r[akh2].takesTheRest = r[akh2].ticked && !r[akh1].ticked;
-        r[okht2].takesTheRest = r[okht2].ticked && !r[akh1].ticked;
+        r[akh2].takesTheRest = r[akh2].ticked && paternalInherit;
+        r[okht2].takesTheRest = r[okht2].ticked && paternalInherit;
     }
+}
+
+// Article 22, where the grandfather is beside sisters who take their fixed
+// shares: he takes what they and the others leave, as the residuary; where
+// that is less than a sixth he is a holder of a sixth instead, with the
+// increase if need be.
+void ruleGrandfatherBesideSistersByArticle22(Rulings& r) {
+    Fraction fixed;
+    for (const Ruling& ruling : r.kinds)
+        if (ruling.holdsShare()) fixed = fixed + Fraction(ruling.shareNumerator, ruling.shareDenominator);
+    if (Fraction(1) - fixed < Fraction(1, 6)) r[jad].give(1, 6);
 }
 
 // The positions' cases that the fixed shares show: the shared case, and the
@@ -231,8 +248,11 @@ Exclusion exclusionOf(HeirKind k, const Rulings& r) {
         return sister == okht1 ? by(okht1, R::fullSisterResiduary) : by(okht2, R::halfSisterResiduary);
     };
 
-    if (r.grandfatherShares && (k == akh2 || k == okht2) && r[akh1].ticked)
-        return by(akh1, R::countedAgainstTheGrandfather);
+    if (r.grandfatherShares && (k == akh2 || k == okht2)) {
+        const bool byArticle22 = r.positions.grandfather == GrandfatherPosition::article22;
+        if (r[akh1].ticked) return by(akh1, byArticle22 ? R::nearerHeir : R::countedAgainstTheGrandfather);
+        if (byArticle22 && r[okht1].ticked && (h.bint || h.bintibn)) return by(okht1, R::fullSisterResiduary);
+    }
     if (k == jad && present(ab, h)) return by(ab);
     if (k == ibnibn && h.ibn) return by(ibn);
     if (k == jada && h.om) return by(om);
@@ -348,15 +368,26 @@ Rulings ruleShares(const HeirSelection& selection, const Positions& positions) {
     markTickedAndEntered(r, selection);
     const H& h = r.heirs;
     const bool siblingGiven = r[akh1].ticked || r[okht1].ticked || r[akh2].ticked || r[okht2].ticked;
-    r.grandfatherShares = positions.grandfather == GrandfatherPosition::shares && present(jad, h) &&
-                          !present(ab, h) && !h.ibn && !h.ibnibn && siblingGiven;
+    const bool grandfatherBesideSiblings =
+        present(jad, h) && !present(ab, h) && !h.ibn && !h.ibnibn && siblingGiven;
+    // By article 22 he shares as a brother beside brothers, or beside sisters
+    // who are residuaries with a daughter; beside sisters alone, who take
+    // their fixed shares, he takes what is left.
+    const bool brotherGiven = r[akh1].ticked || r[akh2].ticked;
+    const bool byArticle22 = positions.grandfather == GrandfatherPosition::article22;
+    const bool sistersWithFixedShares =
+        byArticle22 && grandfatherBesideSiblings && !brotherGiven && !h.bint && !h.bintibn;
+    r.grandfatherShares =
+        besideTheSiblings(positions.grandfather) && grandfatherBesideSiblings && !sistersWithFixedShares;
     // One sister, full or paternal, beside a husband and a mother who keeps
     // her third: the grandfather and she take their shares, then pool them.
     const bool oneSister = (r[okht1].ticked && h.nokht1 == 1) != (r[okht2].ticked && h.nokht2 == 1) &&
                            !(r[okht1].ticked && r[okht2].ticked);
-    r.akdariyya = r.grandfatherShares && oneSister && !r[akh1].ticked && !r[akh2].ticked && h.zawj && h.om &&
-                  !h.bint && !h.bintibn && !siblingsReduceTheMother(h);
+    r.akdariyya = r.grandfatherShares && !byArticle22 && oneSister && !r[akh1].ticked && !r[akh2].ticked &&
+                  h.zawj && h.om && !h.bint && !h.bintibn && !siblingsReduceTheMother(h);
     ruleFixedShares(r);
+    r.grandfatherAfterSisters = sistersWithFixedShares;
+    if (sistersWithFixedShares) ruleGrandfatherBesideSistersByArticle22(r);
     ruleResiduaries(r);
     if (positions.sharedCase == SharedCasePosition::shares || positions.spouseReturn)
         ruleSharedCaseAndSpouse(r);

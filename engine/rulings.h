@@ -91,13 +91,24 @@ struct Rulings {
     bool sistersTakeTheRest = false;      // sisters beside a female descendant take what remains
 
     // Where the positions decide (positions.h):
-    bool grandfatherShares = false;   // the grandfather shares with the siblings by Zayd's method
-    bool akdariyya = false;           // husband, mother, grandfather and one sister, who then share
-    bool sharedCaseShares = false;    // the full brothers share the maternal siblings' third
-    bool spouseTakesTheRest = false;  // the spouse, the only heir, takes the rest too
+    bool grandfatherShares = false;        // the grandfather shares with the siblings by Zayd's method
+    bool akdariyya = false;                // husband, mother, grandfather and one sister, who then share
+    bool grandfatherAfterSisters = false;  // by article 22 he takes what the sisters' shares leave
+    bool sharedCaseShares = false;         // the full brothers share the maternal siblings' third
+    bool spouseTakesTheRest = false;       // the spouse, the only heir, takes the rest too
 
     const Ruling& operator[](HeirKind kind) const { return kinds[static_cast<std::size_t>(kind)]; }
     Ruling& operator[](HeirKind kind) { return kinds[static_cast<std::size_t>(kind)]; }
+
+    // Whether a full or paternal sibling given is counted beside the
+    // grandfather who shares with them: by Zayd's method every one, the
+    // paternal beside the full too (المعادّة); by article 22 only those who
+    // inherit.
+    bool countedBesideTheGrandfather(HeirKind kind) const {
+        const Ruling& ruling = (*this)[kind];
+        return ruling.ticked &&
+               (positions.grandfather != GrandfatherPosition::article22 || ruling.takesTheRest);
+    }
 };
 
 // Rules on a selection as the user gave it, under a set of positions.

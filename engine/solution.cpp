@@ -239,7 +239,7 @@ void partsFromTheEngine(const Facts& f, Solution& s) {
         const auto counted = [&](const SolutionLine& line) {
             const HeirKind kind = kindOfKey(line.key);
             const Ruling& ruling = f.rulings[kind];
-            return ruling.takesTheRest || (ruling.ticked && anySibling(kind));
+            return ruling.takesTheRest || (anySibling(kind) && f.rulings.countedBesideTheGrandfather(kind));
         };
         for (const SolutionLine& line : s.heirs) females = females || (counted(line) && femaleKind(line.key));
         for (const SolutionLine& line : s.heirs)
@@ -269,12 +269,13 @@ std::optional<Correction> siblingsGroup(const Solution& s, const Rulings& r, boo
     bool females = false;
     for (const SolutionLine& line : s.heirs) {
         const HeirKind k = kindOfKey(line.key);
-        if (ofKind(k) && r[k].ticked) females = females || wording::feminine(k);
+        if (ofKind(k) && r.countedBesideTheGrandfather(k)) females = females || wording::feminine(k);
     }
     Parts heads = 0, persons = 0;
     for (const SolutionLine& line : s.heirs) {
         const HeirKind k = kindOfKey(line.key);
-        if (!((ofKind(k) && r[k].ticked) || (withTheGrandfather && k == HeirKind::jad))) continue;
+        if (!((ofKind(k) && r.countedBesideTheGrandfather(k)) || (withTheGrandfather && k == HeirKind::jad)))
+            continue;
         keys.push_back(line.key);
         heads += (females && !wording::feminine(k) ? 2 : 1) * Parts{line.count};
         persons += line.count;
@@ -313,7 +314,7 @@ void workTheGrandfather(const Facts& f, Solution& s) {
     int fullSisters = 0;
     for (const SolutionLine& line : s.heirs) {
         const HeirKind k = kindOfKey(line.key);
-        if (!r[k].ticked || !anySibling(k)) continue;
+        if (!anySibling(k) || !r.countedBesideTheGrandfather(k)) continue;
         sisters = sisters || wording::feminine(k);
         (fullSibling(k) ? g.fullKeys : g.paternalKeys).push_back(line.key);
         fullCounted = fullCounted || fullSibling(k);
@@ -395,7 +396,7 @@ void workTheGrandfather(const Facts& f, Solution& s) {
     for (std::size_t i = 0; i < s.heirs.size(); ++i) {
         const SolutionLine& line = s.heirs[i];
         const HeirKind k = kindOfKey(line.key);
-        const bool inTheRest = (anySibling(k) && r[k].ticked) ||
+        const bool inTheRest = (anySibling(k) && r.countedBesideTheGrandfather(k)) ||
                                (k == jad && choice == GrandfatherChoice::sharing && !g.countedAgainstHim);
         if (inTheRest && choice != GrandfatherChoice::sixthAlone) {
             if (siblingsPlaced) continue;
@@ -521,6 +522,8 @@ Solution solve(const HeirSelection& selection, const Rulings& rulings, const Pha
         s.grandfatherExcludesSiblings =
             s.grandfatherExcludesSiblings || ruling.why == ExclusionReason::grandfatherPosition;
     if (f.rulings.grandfatherShares) s.grandfather = grandfatherOptions(f.rulings);
+    s.grandfatherByArticle22 = rulings.positions.grandfather == GrandfatherPosition::article22 &&
+                               (f.rulings.grandfatherShares || f.rulings.grandfatherAfterSisters);
     if (f.rulings.grandfatherShares || f.rulings.sharedCaseShares) {
         partsFromTheEngine(f, s);
         groupsOfThePositions(f, s);

@@ -170,6 +170,7 @@ struct Solution {
     // excluded them, by the position in force, or what he was offered when
     // he shares with them.
     bool grandfatherExcludesSiblings = false;
+    bool grandfatherByArticle22 = false;  // beside them by Egypt's article 22
     std::optional<GrandfatherOptions> grandfather;
     std::optional<GrandfatherSteps>
         grandfatherSteps;  // how his portion was taken out, beside fixed heirs or counted siblings

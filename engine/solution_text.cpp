@@ -302,6 +302,8 @@ std::string grandfatherLine(const GrandfatherOptions& g) {
         case GrandfatherChoice::thirdOfTheWhole: chosen = text::choiceThirdOfTheWhole; break;
         default: return {};
     }
+    if (g.byArticle22)
+        return fill(text::grandfatherSharingOrSixth, {fractionText(g.sharing), std::string(chosen)});
     if (!g.besideFixedHeirs)
         return fill(text::grandfatherBestOfTwo,
                     {fractionText(g.sharing), fractionText(g.thirdOfTheWhole), std::string(chosen)});
@@ -456,7 +458,9 @@ std::vector<std::string> solutionLines(const Solution& s, const std::optional<Fr
         !note.empty())
         out.push_back(std::string(note));
     if (s.grandfatherExcludesSiblings) out.push_back(std::string(text::grandfatherExcludesNote));
-    if (s.grandfather && s.namedCase != NamedCase::akdariyya)
+    if (s.grandfatherByArticle22)
+        out.push_back(std::string(text::grandfatherArticle22Note));
+    else if (s.grandfather && s.namedCase != NamedCase::akdariyya)
         out.push_back(std::string(text::grandfatherSharesNote));
     return out;
 }

@@ -178,6 +178,17 @@ inline constexpr std::string_view grandfatherSixthAlone =
 inline constexpr std::string_view grandfatherInTheAkdariyya =
     "السدس فرضا، ثم يقاسم الأخت مجموع نصيبيهما للذكر مثل حظ الأنثيين";
 
+// The same by article 22 of Egypt's law of inheritance: he shares as a
+// brother, or takes a sixth where sharing gives him less.
+inline constexpr std::string_view grandfatherSharingByArticle22 =
+    "يقاسم %1 كأخ %2، بالمادة 22 من قانون المواريث";
+inline constexpr std::string_view grandfatherSixthByArticle22 =
+    "السدس فرضا لأن المقاسمة تنقصه عنه، بالمادة 22 من قانون المواريث";
+// Beside sisters who take their fixed shares, where they and the others
+// leave him less than a sixth.
+inline constexpr std::string_view grandfatherSixthBesideSisters =
+    "السدس فرضا، إذ لم يبق له بعد الفروض السدس، بالمادة 22 من قانون المواريث";
+
 // The brothers and sisters beside him. Said only where males and females
 // share one portion; the grandfather counts as a brother beside sisters.
 inline constexpr std::string_view maleTwiceTheFemale = "، للذكر مثل حظ الأنثيين";
@@ -187,6 +198,10 @@ inline constexpr std::string_view brotherSharingWithGrandfather = "عصبة %1 �
 inline constexpr Forms sharesWithHim = {"يقاسمه", "تقاسمه", "يقاسمانه", "تقاسمانه", "يقاسمونه", "يقاسمنه"};
 inline constexpr std::string_view sisterSharingWithGrandfather =
     "عصبة مع الجد %1 %2 على مذهب زيد، للذكر مثل حظ الأنثيين";
+inline constexpr std::string_view brotherSharingWithGrandfatherByArticle22 =
+    "عصبة %1 الجد %2 بالمادة 22 من قانون المواريث";
+inline constexpr std::string_view sisterSharingWithGrandfatherByArticle22 =
+    "عصبة مع الجد %1 %2 بالمادة 22 من قانون المواريث، للذكر مثل حظ الأنثيين";
 inline constexpr std::string_view theRest = "الباقي";
 inline constexpr std::string_view theEstate = "المال";
 // Where he took more than sharing gave him: %1 takes, %2 " مع" those of the
@@ -386,6 +401,10 @@ inline constexpr std::string_view grandfatherExcludesNote =
 inline constexpr std::string_view grandfatherSharesNote =
     "والقول المعمول به هنا أن الجد يقاسم الإخوة والأخوات على مذهب زيد رضي الله عنه، ومن الفقهاء من يرى أنه "
     "يحجبهم كالأب";
+inline constexpr std::string_view grandfatherArticle22Note =
+    "والقول المعمول به هنا المادة 22 من قانون المواريث المصري (رقم 77 لسنة 1943): يقاسم الجد الإخوة والأخوات "
+    "كأخ، أو يأخذ الباقي بعد فروض الأخوات، ولا ينقص عن السدس، ولا يعد عليه من حجب من الإخوة لأب";
+inline constexpr std::string_view grandfatherSharingOrSixth = "للجد المقاسمة %1 ما لم تنقصه عن السدس؛ فله %2";
 inline constexpr std::string_view grandfatherBestOfThree =
     "للجد الأحظ من المقاسمة %1، وثلث الباقي %2، وسدس المال %3؛ فالأحظ له %4";
 inline constexpr std::string_view grandfatherBestOfTwo =

@@ -147,6 +147,7 @@ std::string fixedText(HeirKind kind, const ShareFraction& share, const Rulings& 
             return std::string(fixedSharesFillTheEstate(r) ? text::fatherSixthNothingLeft
                                                            : text::fatherSixthAndTheRest);
         case jad:
+            if (r.grandfatherAfterSisters) return std::string(text::grandfatherSixthBesideSisters);
             if (maleDescendant(h)) return std::string(text::grandfatherSixth);
             return std::string(fixedSharesFillTheEstate(r) ? text::grandfatherSixthNothingLeft
                                                            : text::grandfatherSixthAndTheRest);
@@ -241,7 +242,7 @@ struct BesideTheGrandfather {
 BesideTheGrandfather siblingsBesideTheGrandfather(const Rulings& r) {
     BesideTheGrandfather beside;
     for (HeirKind kind : {akh1, okht1, akh2, okht2}) {
-        if (!r[kind].ticked) continue;
+        if (!r.countedBesideTheGrandfather(kind)) continue;
         beside.persons += countOf(kind, r.heirs);
         beside.sistersAlone = beside.sistersAlone && feminine(kind);
     }
@@ -256,14 +257,17 @@ std::string grandfatherSharingText(GrandfatherChoice choice, const Rulings& r) {
     const auto siblings = [&](const text::Forms& forms) {
         return std::string(formOf(forms, beside.sistersAlone, beside.persons));
     };
+    const bool byArticle22 = r.positions.grandfather == GrandfatherPosition::article22;
     switch (choice) {
         case GrandfatherChoice::sharing:
-            return fill(text::grandfatherSharing,
+            return fill(byArticle22 ? text::grandfatherSharingByArticle22 : text::grandfatherSharing,
                         {siblings(text::siblingsBesideHim), siblings(text::amongThem)});
         case GrandfatherChoice::thirdOfTheWhole:
             return fill(text::grandfatherThirdOfTheWhole, {siblings(text::siblingsBesideHim)});
         case GrandfatherChoice::thirdOfTheRest: return std::string(text::grandfatherThirdOfTheRest);
-        case GrandfatherChoice::sixth: return std::string(text::grandfatherSixthOfTheWhole);
+        case GrandfatherChoice::sixth:
+            return std::string(byArticle22 ? text::grandfatherSixthByArticle22
+                                           : text::grandfatherSixthOfTheWhole);
         case GrandfatherChoice::sixthAlone: return std::string(text::grandfatherSixthAlone);
         case GrandfatherChoice::akdariyya: return std::string(text::grandfatherInTheAkdariyya);
         case GrandfatherChoice::none: break;
@@ -296,18 +300,21 @@ std::string siblingBesideTheGrandfatherText(HeirKind kind, const GrandfatherOpti
     const bool full = kind == akh1 || kind == okht1;
     const bool male = kind == akh1 || kind == akh2;
     const auto with = [&](HeirKind other) {
-        return r[other].ticked ? fill(text::withThem, {namesOf({other}, h)}) : std::string();
+        return r.countedBesideTheGrandfather(other) ? fill(text::withThem, {namesOf({other}, h)})
+                                                    : std::string();
     };
     const auto twoToOne = [&](HeirKind other) {
-        return std::string(r[other].ticked ? text::maleTwiceTheFemale : std::string_view());
+        return std::string(r.countedBesideTheGrandfather(other) ? text::maleTwiceTheFemale
+                                                                : std::string_view());
     };
 
-    const bool paternalCounted = (r[akh1].ticked || r[okht1].ticked) && (r[akh2].ticked || r[okht2].ticked);
+    const auto counted = [&](HeirKind k) { return r.countedBesideTheGrandfather(k); };
+    const bool paternalCounted = (counted(akh1) || counted(okht1)) && (counted(akh2) || counted(okht2));
     if (paternalCounted) {
-        const std::string paternal = r[akh2].ticked && r[okht2].ticked ? namesOf({akh2, okht2}, h)
-                                     : r[akh2].ticked                  ? namesOf({akh2}, h)
-                                                                       : namesOf({okht2}, h);
-        if (full && r[akh1].ticked) {
+        const std::string paternal = counted(akh2) && counted(okht2) ? namesOf({akh2, okht2}, h)
+                                     : counted(akh2)                 ? namesOf({akh2}, h)
+                                                                     : namesOf({okht2}, h);
+        if (full && counted(akh1)) {
             const HeirKind other = male ? okht1 : akh1;
             return fill(text::fullSiblingsTakeThePortion, {word(text::takes), with(other), paternal}) +
                    twoToOne(other);
@@ -329,9 +336,13 @@ std::string siblingBesideTheGrandfatherText(HeirKind kind, const GrandfatherOpti
     if (g.choice == GrandfatherChoice::sharing) {
         const std::string shared(g.besideFixedHeirs ? text::theRest : text::theEstate);
         if (male)
-            return fill(text::brotherSharingWithGrandfather, {word(text::sharesWith), shared}) +
+            return fill(g.byArticle22 ? text::brotherSharingWithGrandfatherByArticle22
+                                      : text::brotherSharingWithGrandfather,
+                        {word(text::sharesWith), shared}) +
                    twoToOne(other);
-        return fill(text::sisterSharingWithGrandfather, {word(text::sharesWithHim), shared});
+        return fill(g.byArticle22 ? text::sisterSharingWithGrandfatherByArticle22
+                                  : text::sisterSharingWithGrandfather,
+                    {word(text::sharesWithHim), shared});
     }
     return fill(text::siblingsAfterTheGrandfather,
                 {word(text::takes), with(other), std::string(restAfterTheGrandfather(g.choice))}) +

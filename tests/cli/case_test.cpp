@@ -164,6 +164,24 @@ TEST_F(Case, ExplainWorksEachDeathAndTheCombination) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }
 
+// A case under Egypt's law divides as the command line's --law egypt does,
+// and a school given beside the file overrides its law.
+TEST_F(Case, UnderEgyptsLaw) {
+    const std::string egypt = R"({"law": "egypt", "deaths": [{"heirs": ["jad", "okht1"]}]})";
+    const Outcome r = runCase(egypt, {"--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["positions"]["law"], "egypt");
+    EXPECT_EQ(json["shares"]["jad"], 1);
+    EXPECT_EQ(json["base"], 2);
+    for (const char* key : {"combined_base", "deaths", "persons", "unassigned_parts"}) json.erase(key);
+    EXPECT_EQ(json, nlohmann::json::parse(run({"jad", "okht1", "--law", "egypt", "--json"}).out));
+    const auto hanafi = nlohmann::json::parse(runCase(egypt, {"--school", "hanafi", "--json"}).out);
+    EXPECT_FALSE(hanafi["positions"].contains("law"));
+    EXPECT_EQ(hanafi["positions"]["spouse_return"], true);  // the law's, kept as a school keeps it
+    EXPECT_EQ(hanafi["base"], 1);
+}
+
 // The same heirs and amounts as arguments print the same.
 TEST_F(Case, OneDeathIsThePlainCalculation) {
     const std::string oneDeath =
@@ -197,8 +215,11 @@ TEST_F(Case, Refusals) {
         {R"({"deaths": [{"heirs": ["zawj"]}], "schools": "hanafi"})", "unknown key \"schools\""},
         {R"({"deaths": [{"heirs": ["zawj"]}], "school": "sunni"})",
          "\"school\": \"sunni\": expected notes, hanafi, maliki, shafii or hanbali"},
+        {R"({"deaths": [{"heirs": ["zawj"]}], "law": "syria"})", "\"law\": \"syria\": expected egypt"},
+        {R"({"deaths": [{"heirs": ["zawj"]}], "law": "egypt", "school": "maliki"})",
+         "\"school\": \"maliki\" beside \"law\": the law sets every position"},
         {R"({"deaths": [{"heirs": ["zawj"]}], "grandfather": "yes"})",
-         "\"grandfather\": \"yes\": expected excludes or shares"},
+         "\"grandfather\": \"yes\": expected excludes, shares or article22"},
         {R"({"deaths": [{"heirs": ["zawj"]}], "shared_case": 1})", "\"shared_case\": expected a text"},
         {R"({"deaths": [{"heirs": ["zawj"]}], "spouse_return": "maybe"})",
          "\"spouse_return\": \"maybe\": expected no or yes"},

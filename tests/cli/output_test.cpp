@@ -448,23 +448,26 @@ TEST(Output, TheGenerationNamesTheGrandsonsRow) {
 TEST(Output, SchoolsSideBySide) {
     const std::string title =
         "مقارنة المذاهب\n"
-        "   |  الوارث  |  اختيار البرنامج  |  الحنفي  |  المالكي  |  الشافعي  |  الحنبلي\n";
+        "   |  الوارث  |  اختيار البرنامج  |  الحنفي  |  المالكي  |  الشافعي  |  الحنبلي  |  القانون المصري "
+        "(1943 و1946)\n";
     const auto comparison = [](const Outcome& r) { return r.out.substr(r.out.find("مقارنة المذاهب")); };
 
     const Outcome money =
         run({"om", "jad", "akh1=10", "--grandfather", "shares", "--estate", "1800", "--compare"});
     EXPECT_EQ(money.status, kDone);
-    EXPECT_EQ(comparison(money),
-              title +
-                  "*  |  الجد  |  5/6 (1500)  |  5/6 (1500)  |  5/18 (500)  |  5/18 (500)  |  "
-                  "5/18 (500)\n"
-                  "   |  الأم  |  1/6 (300)  |  1/6 (300)  |  1/6 (300)  |  1/6 (300)  |  1/6 (300)\n"
-                  "*  |  الأخ الشقيق (10)  |  0  |  0  |  1/18 (100)  |  1/18 (100)  |  1/18 (100)\n");
+    EXPECT_EQ(
+        comparison(money),
+        title +
+            "*  |  الجد  |  5/6 (1500)  |  5/6 (1500)  |  5/18 (500)  |  5/18 (500)  |  "
+            "5/18 (500)  |  1/6 (300)\n"
+            "   |  الأم  |  1/6 (300)  |  1/6 (300)  |  1/6 (300)  |  1/6 (300)  |  1/6 (300)  |  1/6 (300)\n"
+            "*  |  الأخ الشقيق (10)  |  0  |  0  |  1/18 (100)  |  1/18 (100)  |  1/18 (100)  |  "
+            "1/15 (120)\n");
 
     const std::string fractions = title +
-                                  "*  |  الجد  |  5/6  |  5/6  |  5/18  |  5/18  |  5/18\n"
-                                  "   |  الأم  |  1/6  |  1/6  |  1/6  |  1/6  |  1/6\n"
-                                  "*  |  الأخ الشقيق (10)  |  0  |  0  |  1/18  |  1/18  |  1/18\n";
+                                  "*  |  الجد  |  5/6  |  5/6  |  5/18  |  5/18  |  5/18  |  1/6\n"
+                                  "   |  الأم  |  1/6  |  1/6  |  1/6  |  1/6  |  1/6  |  1/6\n"
+                                  "*  |  الأخ الشقيق (10)  |  0  |  0  |  1/18  |  1/18  |  1/18  |  1/15\n";
     EXPECT_EQ(comparison(run({"om", "jad", "akh1=10", "--grandfather", "shares", "--compare"})), fractions);
     EXPECT_EQ(comparison(run({"om", "jad", "akh1=10", "--grandfather", "shares", "--estate", "100", "--debts",
                               "200", "--compare"})),

@@ -37,10 +37,13 @@ struct Case {
     std::map<std::string, std::string> fractions;
 };
 
-void expectCases(const Positions& positions, const std::vector<Case>& cases) {
+// Each family read as the window's radio buttons hold it, or, with
+// testing::family, as the whole family with any number of residuaries.
+void expectCases(const Positions& positions, const std::vector<Case>& cases,
+                 HeirSelection (*read)(std::string_view) = testing::heirs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const HeirSelection given = testing::heirs(c.heirs);
+        const HeirSelection given = read(c.heirs);
         const ShareState state = calcule(given, positions);
         if (c.base) {
             EXPECT_EQ(state.base, c.base);
@@ -226,6 +229,57 @@ TEST(Positions, TheReturnToASpouse) {
     // clang-format on
 }
 
+// Egypt's article 22: he shares as a brother beside brothers and beside
+// sisters who are residuaries with a daughter; beside sisters alone he takes
+// what their fixed shares leave; never less than a sixth; the paternal
+// siblings a full brother excludes are not counted; no Akdariyya.
+TEST(Positions, TheGrandfatherByEgyptsArticle22) {
+    const Positions egypt = positionsOf(School::egypt);
+    // clang-format off
+    expectCases(egypt, {
+        {"a full sister: her half, he the rest", "jad okht1", 2, {{"jad", "1/2"}, {"okht1", "1/2"}}},
+        {"two full sisters: their two thirds, he the third", "jad okht1=2", 3,
+         {{"jad", "1/3"}, {"okht1", "1/3"}}},
+        {"a full and a paternal brother: the paternal one is not counted", "jad akh1 akh2", 2,
+         {{"jad", "1/2"}, {"akh1", "1/2"}, {"akh2", "0"}}},
+        {"a full brother and a paternal sister, not counted either", "jad akh1 okht2", 2,
+         {{"jad", "1/2"}, {"akh1", "1/2"}, {"okht2", "0"}}},
+        {"a grandmother and a brother: he shares the rest", "jada jad akh1", 12,
+         {{"jada", "1/6"}, {"jad", "5/12"}, {"akh1", "5/12"}}},
+        {"brothers and a sister: he is one brother among them, though a third would be more",
+         "jad akh1=2 okht1", 7, {{"jad", "2/7"}, {"akh1", "2/7"}, {"okht1", "1/7"}}},
+        {"a daughter and a sister residuary with her: he shares the rest as a brother", "bint jad okht1", 6,
+         {{"bint", "1/2"}, {"jad", "1/3"}, {"okht1", "1/6"}}},
+        {"she excludes the paternal sister, who is not counted", "bint jad okht1 okht2", 6,
+         {{"bint", "1/2"}, {"jad", "1/3"}, {"okht1", "1/6"}, {"okht2", "0"}}},
+        {"sharing would give him less than a sixth: he takes the sixth", "zawj om jad akh1=3", 18,
+         {{"zawj", "1/2"}, {"om", "1/6"}, {"jad", "1/6"}, {"akh1", "1/18"}}},
+        {"nothing above a sixth is left: his sixth, the sister nothing", "bint=2 om jad okht1", 6,
+         {{"bint", "1/3"}, {"om", "1/6"}, {"jad", "1/6"}, {"okht1", "0"}}},
+        {"no Akdariyya: the sister keeps her half, his sixth raises the base to 9", "zawj om jad okht1", 9,
+         {{"zawj", "1/3"}, {"om", "2/9"}, {"jad", "1/9"}, {"okht1", "1/3"}}},
+        {"the sisters' shares leave less than a sixth: he takes it, with the increase",
+         "zawja okht1 okht2 jad", 13,
+         {{"zawja", "3/13"}, {"okht1", "6/13"}, {"okht2", "2/13"}, {"jad", "2/13"}}},
+        {"a full sister and a paternal brother, counted since nobody excludes him", "jad okht1 akh2", 10,
+         {{"jad", "2/5"}, {"okht1", "1/2"}, {"akh2", "1/10"}}},
+    }, testing::family);
+    // clang-format on
+}
+
+// The law's other positions: the full brothers share the maternal third in
+// the shared case, and the rest returns to a spouse who is the only heir.
+TEST(Positions, EgyptsSharedCaseAndReturnToASpouse) {
+    // clang-format off
+    expectCases(positionsOf(School::egypt), {
+        {"the shared case", "zawj om akh3 nakh3=2 akh1", 18,
+         {{"zawj", "1/2"}, {"om", "1/6"}, {"akh3", "1/9"}, {"akh1", "1/9"}}},
+        {"a wife alone", "zawja", 1, {{"zawja", "1/1"}}},
+        {"a husband beside a mother keeps his half", "zawj om", 2, {{"zawj", "1/2"}, {"om", "1/2"}}},
+    });
+    // clang-format on
+}
+
 TEST(Positions, ThePresets) {
     EXPECT_EQ(positionsOf(School::notes), Positions{});
     EXPECT_EQ(positionsOf(School::hanafi), Positions{});
@@ -233,6 +287,8 @@ TEST(Positions, ThePresets) {
               (Positions{GrandfatherPosition::shares, SharedCasePosition::shares}));
     EXPECT_EQ(positionsOf(School::shafii), positionsOf(School::maliki));
     EXPECT_EQ(positionsOf(School::hanbali), kShares);
+    EXPECT_EQ(positionsOf(School::egypt),
+              (Positions{GrandfatherPosition::article22, SharedCasePosition::shares, true, Law::egypt}));
     for (School school : kSchools) EXPECT_EQ(schoolOfKey(schoolKey(school)), school);
     EXPECT_EQ(schoolOfKey("zahiri"), std::nullopt);
 }

@@ -57,6 +57,11 @@ const char* const kGrandfatherShares =
     "له من المقاسمة وثلث المال، وإن كان معهم صاحب فرض أخذ الأحظ له من المقاسمة وثلث الباقي وسدس المال، ولا "
     "ينقص عن السدس. ويعد الأشقاء الإخوة لأب على الجد ثم يأخذون ما صار لهم (المعادة)، وفي الأكدرية يفرض للجد "
     "السدس وللأخت النصف ثم يقتسمان نصيبيهما للذكر مثل حظ الأنثيين.";
+const char* const kGrandfatherByArticle22 =
+    "يقاسم الجد الإخوة والأخوات الأشقاء أو لأب كأخ إن كانوا ذكورا، أو ذكورا وإناثا، أو إناثا عصبن مع الفرع "
+    "الوارث من الإناث؛ ويأخذ الباقي بعد أصحاب الفروض إن كان مع أخوات لم يعصبن بالذكور ولا مع الفرع الوارث من "
+    "الإناث؛ فإن نقصته المقاسمة أو الباقي عن السدس أخذ السدس فرضا. ولا يعد عليه في المقاسمة من حجب من الإخوة "
+    "لأب، ولا أكدرية (المادة 22 من قانون المواريث).";
 const char* const kSharedCaseSeparate =
     "لا يشارك الإخوة الأشقاء الإخوة لأم في ثلثهم إذا استغرقت الفروض التركة فلم يبق لهم شيء.";
 const char* const kSharedCaseShares =
@@ -69,10 +74,27 @@ const char* const kSpouseReturn =
     "يرد ما بقي من التركة على أصحاب الفروض غير الزوجين، فإن لم يكن للميت وارث غير أحد الزوجين رد عليه ما بقي "
     "بعد فرضه، ولا تصرف التركة معه إلى ذوي الأرحام.";
 
+const char* const kSpouseReturnByArticle30 =
+    "يرد ما بقي من التركة على أصحاب الفروض غير الزوجين، فإن لم يوجد عاصب ولا صاحب فرض نسبي ولا أحد من ذوي "
+    "الأرحام رد على أحد الزوجين ما بقي بعد فرضه (المادة 30 من قانون المواريث). والبرنامج لا يحسب ذوي الأرحام "
+    "بعد، فيرد على أحد الزوجين إذا انفرد، فليتحقق من عدمهم.";
+// The law's step before the division, after the positions.
+const char* const kBeforeTheReferences = "ولتفصيل هذه المسائل وأدلتها يرجع إلى الكتابين المذكورين.";
+const char* const kObligatoryBequest =
+    "9- الوصية الواجبة (المواد 76 إلى 79 من قانون الوصية):\n"
+    "إذا مات ابن أو بنت في حياة أبيه أو أمه، وجبت لأولاده في تركة الميت وصية بمقدار ما كان يستحقه ميراثا لو "
+    "كان حيا عند موته، في حدود الثلث، بشرط ألا يكونوا وارثين: فيقسم الميراث أولا كأن الولد حي، ويخرج نصيبه "
+    "وصية لا تزيد على الثلث، ثم يقسم الباقي بين الورثة مسألة جديدة. وهي للطبقة الأولى من أولاد البنات "
+    "ولأولاد "
+    "الأبناء، للذكر مثل حظ الأنثيين، وتقدم على غيرها من الوصايا.";
+
 // Said after the introduction when the positions are not the program's own.
 const char* const kSchoolChosen =
     "وقد اختير من قائمة «المذهب» أن تقسم المسائل على أقوال المذهب %1، فالقول المتبع فيما يلي من المسائل "
     "المختلف فيها هو قوله.";
+const char* const kLawChosen =
+    "وقد اختير من قائمة «المذهب» أن تقسم المسائل على %1: قانون المواريث رقم 77 لسنة 1943 وقانون الوصية رقم "
+    "71 لسنة 1946، فالقول المتبع فيما يلي من المسائل المختلف فيها هو ما أخذا به.";
 const char* const kOwnChoice =
     "وقد اختيرت من قائمة «المذهب» أقوال غير ما اختاره البرنامج، فالقول المتبع فيما يلي من المسائل المختلف "
     "فيها هو المذكور في موضعه.";
@@ -89,15 +111,20 @@ std::string notesText(qismator::School school, const qismator::Positions& positi
     std::string text = kNotesText;
     if (school == qismator::School::notes && positions == qismator::Positions{}) return text;
 
-    const std::string chosen =
-        positions == qismator::positionsOf(school)
-            ? qismator::fill(kSchoolChosen, {std::string(qismator::position_texts::schoolName(school))})
-            : std::string(kOwnChoice);
+    const std::string name(qismator::position_texts::schoolName(school));
+    const std::string chosen = positions != qismator::positionsOf(school) ? std::string(kOwnChoice)
+                               : qismator::isLaw(school)                  ? qismator::fill(kLawChosen, {name})
+                                                         : qismator::fill(kSchoolChosen, {name});
     text.insert(text.find(kBeforeThePositions), chosen + "\n");
+    const bool byTheLaw = positions.law == qismator::Law::egypt;
     if (positions.grandfather == qismator::GrandfatherPosition::shares)
         replaceLine(text, kGrandfatherExcludes, kGrandfatherShares);
+    if (positions.grandfather == qismator::GrandfatherPosition::article22)
+        replaceLine(text, kGrandfatherExcludes, kGrandfatherByArticle22);
     if (positions.sharedCase == qismator::SharedCasePosition::shares)
         replaceLine(text, kSharedCaseSeparate, kSharedCaseShares);
-    if (positions.spouseReturn) replaceLine(text, kNoSpouseReturn, kSpouseReturn);
+    if (positions.spouseReturn)
+        replaceLine(text, kNoSpouseReturn, byTheLaw ? kSpouseReturnByArticle30 : kSpouseReturn);
+    if (byTheLaw) text.insert(text.find(kBeforeTheReferences), std::string(kObligatoryBequest) + "\n");
     return text;
 }

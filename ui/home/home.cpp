@@ -488,8 +488,8 @@ void TFm::jad2Change() {
         return;
     }
     clearThenDisable(siblingBoxesExcludedBy(qismator::HeirKind::jad));
-    const bool sharesWithBrothers = positions_.grandfather == qismator::GrandfatherPosition::shares &&
-                                    (akh1->isChecked() || akh2->isChecked());
+    const bool sharesWithBrothers =
+        qismator::besideTheSiblings(positions_.grandfather) && (akh1->isChecked() || akh2->isChecked());
     if (!ibn->isChecked() && !ibnibn->isChecked() && !ab2->isChecked() && !ab->isChecked() &&
         !sharesWithBrothers && jad2->isChecked())
         check(jad);

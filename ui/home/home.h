@@ -101,7 +101,8 @@ public:
     // line at the foot of the window.
     QMenu* schoolMenu;
     std::array<QAction*, qismator::kSchools.size()> schoolItems;  // in kSchools' order
-    QAction *grandfatherExcludes, *grandfatherShares, *sharedCaseSeparate, *sharedCaseShares, *spouseReturn;
+    QAction *grandfatherExcludes, *grandfatherShares, *grandfatherArticle22;
+    QAction *sharedCaseSeparate, *sharedCaseShares, *spouseReturn;
     QLabel* positionsLine;
 
     // How the family is entered, remembered between runs: the nearest male

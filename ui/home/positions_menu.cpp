@@ -5,7 +5,8 @@
 // A school's item sets the positions it holds on the grandfather with the
 // brothers and on the shared case; a switch chosen after it overrides that
 // one position, and the line then reads "custom" and lists them. The return
-// to a spouse is a switch of its own, off in every school. The choice is the
+// to a spouse is a switch of its own, off in every school and on in Egypt's
+// law, which also adds its obligatory bequest. The choice is the
 // user's rather than one problem's, so it is remembered between runs.
 #include <QAction>
 #include <QActionGroup>
@@ -67,6 +68,8 @@ void TFm::createPositionsMenu() {
                                words::positionName(GrandfatherPosition::excludes));
     grandfatherShares = item(grandfather, QStringLiteral("grandfather_shares"),
                              words::positionName(GrandfatherPosition::shares));
+    grandfatherArticle22 = item(grandfather, QStringLiteral("grandfather_article22"),
+                                words::positionName(GrandfatherPosition::article22));
     schoolMenu->addSeparator();
     auto* sharedCase = new QActionGroup(this);
     sharedCaseSeparate = item(sharedCase, QStringLiteral("shared_case_separate"),
@@ -87,6 +90,8 @@ void TFm::createPositionsMenu() {
             switchTo([](auto& p) { p.grandfather = GrandfatherPosition::excludes; }));
     connect(grandfatherShares, &QAction::triggered, this,
             switchTo([](auto& p) { p.grandfather = GrandfatherPosition::shares; }));
+    connect(grandfatherArticle22, &QAction::triggered, this,
+            switchTo([](auto& p) { p.grandfather = GrandfatherPosition::article22; }));
     connect(sharedCaseSeparate, &QAction::triggered, this,
             switchTo([](auto& p) { p.sharedCase = SharedCasePosition::separate; }));
     connect(sharedCaseShares, &QAction::triggered, this,
@@ -114,17 +119,20 @@ void TFm::readRememberedPositions() {
     const auto read = [](const QString& setting) {
         return toolkit::remembered(setting, QString()).toString().toStdString();
     };
-    for (GrandfatherPosition p : {GrandfatherPosition::excludes, GrandfatherPosition::shares})
+    for (GrandfatherPosition p :
+         {GrandfatherPosition::excludes, GrandfatherPosition::shares, GrandfatherPosition::article22})
         if (read(kGrandfatherSetting) == qismator::positionKey(p)) positions_.grandfather = p;
     for (SharedCasePosition p : {SharedCasePosition::separate, SharedCasePosition::shares})
         if (read(kSharedCaseSetting) == qismator::positionKey(p)) positions_.sharedCase = p;
-    positions_.spouseReturn = read(kSpouseReturnSetting) == "yes";
+    const std::string spouseReturn = read(kSpouseReturnSetting);
+    if (spouseReturn == "yes" || spouseReturn == "no") positions_.spouseReturn = spouseReturn == "yes";
 }
 
-// A school's positions; the return to a spouse stays as it was.
+// A school's positions, the return to a spouse staying as it was; a law's
+// every position, the return to a spouse as its article 30 has it.
 void TFm::chooseSchool(School school) {
     qismator::Positions positions = qismator::positionsOf(school);
-    positions.spouseReturn = positions_.spouseReturn;
+    if (!qismator::isLaw(school)) positions.spouseReturn = positions_.spouseReturn;
     school_ = school;
     choosePositions(positions);
 }
@@ -146,8 +154,11 @@ void TFm::choosePositions(const qismator::Positions& positions) {
 void TFm::showPositions() {
     for (std::size_t i = 0; i < qismator::kSchools.size(); ++i)
         schoolItems[i]->setChecked(qismator::kSchools[i] == school_);
-    const bool shares = positions_.grandfather == GrandfatherPosition::shares;
-    (shares ? grandfatherShares : grandfatherExcludes)->setChecked(true);
+    const GrandfatherPosition g = positions_.grandfather;
+    (g == GrandfatherPosition::shares      ? grandfatherShares
+     : g == GrandfatherPosition::article22 ? grandfatherArticle22
+                                           : grandfatherExcludes)
+        ->setChecked(true);
     const bool sharing = positions_.sharedCase == SharedCasePosition::shares;
     (sharing ? sharedCaseShares : sharedCaseSeparate)->setChecked(true);
     spouseReturn->setChecked(positions_.spouseReturn);

@@ -22,8 +22,9 @@ QString positionsFollowed(qismator::School school, const qismator::Positions& po
         return fromUtf8(report_texts::positionsFollowed);
     const QString list = positionsList(positions);
     const bool preset = positions == qismator::positionsOf(school);
-    const QString whose =
-        preset ? fromUtf8(report_texts::dividedBySchool).arg(fromUtf8(words::schoolName(school)))
-               : fromUtf8(report_texts::dividedByChoice);
+    const std::string_view by =
+        qismator::isLaw(school) ? report_texts::dividedByLaw : report_texts::dividedBySchool;
+    const QString whose = preset ? fromUtf8(by).arg(fromUtf8(words::schoolName(school)))
+                                 : fromUtf8(report_texts::dividedByChoice);
     return whose + list + QStringLiteral(".");
 }

@@ -65,6 +65,7 @@ inline constexpr std::string_view positionsFollowed =
 // Under another school's positions, or the user's own choice of them,
 // followed by the positions.
 inline constexpr std::string_view dividedBySchool = "قسمت التركة على أقوال المذهب %1: ";  // the school
+inline constexpr std::string_view dividedByLaw = "قسمت التركة على %1: ";  // the law
 inline constexpr std::string_view dividedByChoice = "قسمت التركة على أقوال اختارها المستخدم: ";
 inline constexpr std::string_view footer       = "برنامج القسماطر 2.0";
 

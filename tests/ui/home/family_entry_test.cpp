@@ -153,16 +153,17 @@ private slots:
     // The grandfather beside two sisters and the mother, as entered: he
     // excludes them under the program's positions, and the schools that
     // have him share with them give him 5/12 and each sister 5/24, where the
-    // radio buttons cleared the sisters.
+    // radio buttons cleared the sisters; Egypt's law gives the sisters their
+    // two thirds and him the sixth they leave.
     void theSchoolsSideBySideSeeTheWholeFamily() {
         chooseEntry("enterWholeFamily");
         tick({"om", "jad", "okht1=2"});
         QVERIFY(home->Fm->jad2->isChecked());  // one person in both columns
         const Shown shown = pressReport();
         QCOMPARE(shown.table, Table({{"الجد", "1", "6\\5"}, {"الأم", "1", "6\\1"}}));
-        QCOMPARE(shown.comparison, Table({{"الجد", "5/6", "5/6", "5/12", "5/12", "5/12"},
-                                          {"الأم", "1/6", "1/6", "1/6", "1/6", "1/6"},
-                                          {"الأخت الشقيقة (2)", "0", "0", "5/24", "5/24", "5/24"}}));
+        QCOMPARE(shown.comparison, Table({{"الجد", "5/6", "5/6", "5/12", "5/12", "5/12", "1/6"},
+                                          {"الأم", "1/6", "1/6", "1/6", "1/6", "1/6", "1/6"},
+                                          {"الأخت الشقيقة (2)", "0", "0", "5/24", "5/24", "5/24", "1/3"}}));
     }
 
     // Tab goes from box to box down the column, and Space ticks one.

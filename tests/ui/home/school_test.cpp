@@ -140,21 +140,22 @@ private slots:
 
         QISMATOR_COMPARE_TEXT(shown.comparisonTab, QStringLiteral("مقارنة المذاهب"));
         QCOMPARE(shown.comparison, Table({
-                                       {"الجد", "5/6", "5/6", "5/12!", "5/12!", "5/12!"},
-                                       {"الجدة", "1/6", "1/6", "1/6", "1/6", "1/6"},
-                                       {"الأخ الشقيق", "0", "0", "5/12!", "5/12!", "5/12!"},
+                                       {"الجد", "5/6", "5/6", "5/12!", "5/12!", "5/12!", "5/12!"},
+                                       {"الجدة", "1/6", "1/6", "1/6", "1/6", "1/6", "1/6"},
+                                       {"الأخ الشقيق", "0", "0", "5/12!", "5/12!", "5/12!", "5/12!"},
                                    }));
         // With an estate each cell has its money below the fraction.
         clickOn(home->Fm->rd1);
         clickOn(home->Fm->Edit1);
         QTest::keyClick(home->Fm->Edit1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(home->Fm->Edit1, "1200");
-        QCOMPARE(pressReport().comparison,
-                 Table({
-                     {"الجد", "5/6\n1000", "5/6\n1000", "5/12\n500!", "5/12\n500!", "5/12\n500!"},
-                     {"الجدة", "1/6\n200", "1/6\n200", "1/6\n200", "1/6\n200", "1/6\n200"},
-                     {"الأخ الشقيق", "0\n0", "0\n0", "5/12\n500!", "5/12\n500!", "5/12\n500!"},
-                 }));
+        QCOMPARE(
+            pressReport().comparison,
+            Table({
+                {"الجد", "5/6\n1000", "5/6\n1000", "5/12\n500!", "5/12\n500!", "5/12\n500!", "5/12\n500!"},
+                {"الجدة", "1/6\n200", "1/6\n200", "1/6\n200", "1/6\n200", "1/6\n200", "1/6\n200"},
+                {"الأخ الشقيق", "0\n0", "0\n0", "5/12\n500!", "5/12\n500!", "5/12\n500!", "5/12\n500!"},
+            }));
 
         TFm next(WindowMakers{});
         QCOMPARE(next.school(), qismator::School::maliki);
@@ -277,6 +278,35 @@ private slots:
         QVERIFY(std::none_of(excluded.begin(), excluded.end(), [](const QStringList& row) {
             return row.value(0) == QStringLiteral("الأخ لأب");
         }));
+    }
+
+    // Egypt's law chosen with the mouse: its three positions checked, the
+    // grandfather beside a full sister by its article 22 (a half each, where
+    // the program's own positions give him all), the rest returned to a wife
+    // alone, and the notes stating the articles and the obligatory bequest.
+    void egyptsLawByClicks() {
+        choose("school_egypt");
+        QCOMPARE(checkedItems(), QStringList({"school_egypt", "grandfather_article22", "shared_case_shares",
+                                              "spouse_return"}));
+        QISMATOR_COMPARE_TEXT(positionsLine(),
+                              QStringLiteral("الأقوال المتبعة: القانون المصري (1943 و1946)"));
+        clickOn(home->Fm->jad);
+        QVERIFY(home->Fm->okht1->isEnabled());
+        clickOn(home->Fm->okht1);
+        QCOMPARE(pressReport().table, Table({{"الجد", "1", "2\\1"}, {"الأخت الشقيقة", "1", "2\\1"}}));
+
+        QString notes;
+        ModalAnswerer answerer([&notes](QWidget* modal) {
+            if (auto* memo = modal->findChild<QPlainTextEdit*>("Memo1")) notes = memo->toPlainText();
+        });
+        clickOn(home->Fm->Button1);
+        for (const char* said : {"(المادة 22 من قانون المواريث)", "(المادة 30 من قانون المواريث)",
+                                 "9- الوصية الواجبة (المواد 76 إلى 79 من قانون الوصية):"})
+            QVERIFY2(notes.contains(QString::fromUtf8(said)), said);
+
+        TFm next(WindowMakers{});
+        QCOMPARE(next.school(), qismator::School::egypt);
+        QCOMPARE(next.positions(), qismator::positionsOf(qismator::School::egypt));
     }
 
     // The notes window states the positions in force: the Maliki school's
