@@ -32,6 +32,7 @@ inline constexpr std::string_view kBequestExceedsEstate = "لا ينبغي أن 
 // The amounts, in the order of the law.
 inline constexpr std::string_view kEstateLabel       = "التركة";
 inline constexpr std::string_view kDebtsLabel        = "الديون ونفقات التجهيز";
+inline constexpr std::string_view kObligatoryLabel   = "الوصية الواجبة";
 inline constexpr std::string_view kBequestAskedLabel = "الوصية";
 inline constexpr std::string_view kBequestPaidLabel  = "الوصية المنفذة";
 inline constexpr std::string_view kNetLabel          = "الباقي للورثة";
@@ -69,6 +70,9 @@ inline constexpr std::string_view kDebtsNotCovered = "التركة لا تفي �
 inline constexpr std::string_view kBequestThirdPaid =
     "الوصية أكثر من ثلث ما بقي بعد الديون، ولم يجز الورثة الزيادة، فنفذ منها الثلث";
 inline constexpr std::string_view kBequestExcessConsented = "أجاز الورثة ما زاد من الوصية على الثلث";
+inline constexpr std::string_view kBequestRestOfThirdPaid =
+    "الوصية أكثر مما بقي من ثلث ما بقي بعد الديون بعد الوصية الواجبة، ولم يجز الورثة الزيادة، فنفذ منها ما بقي "
+    "من الثلث";
 
 // Asked of the user when the bequest is above one third of what the debts leave.
 inline constexpr std::string_view kBequestConsentQuestion =

@@ -7,17 +7,31 @@ namespace qismator {
 
 Calculation calculate(const HeirSelection& heirs, const std::optional<EstateAmounts>& amounts,
                       bool heirsConsent, const Positions& positions) {
-    Calculation c{rule(heirs, positions), {}, {}, amounts, {}, {}};
+    return calculate(heirs, amounts, heirsConsent, positions, {});
+}
+
+Calculation calculate(const HeirSelection& given, const std::optional<EstateAmounts>& amounts,
+                      bool heirsConsent, const Positions& positions,
+                      std::span<const PredeceasedChild> predeceased) {
+    std::optional<ObligatoryBequest> bequest;
+    if (!predeceased.empty()) bequest = obligatoryBequest(given, predeceased, positions);
+    // The living heirs divide their own problem: all the estate, or what the
+    // bequest leaves.
+    const HeirSelection heirs = bequest ? bequest->heirs : given;
+    Calculation c{rule(heirs, positions), {}, {}, amounts, {}, {}, {}, {}};
+    c.bequest = std::move(bequest);
     const PhaseResults phases = runPhases(c.rulings);
     c.state = phases.final;
     c.solution = solve(heirs, c.rulings, phases);
-    if (!amounts) {
+    std::optional<Settlement> settlement;
+    if (amounts) {
+        settlement = settle(*amounts, heirsConsent, c.bequest ? c.bequest->total : Fraction());
+        c.rows = reportRows(heirs, c.state, *settlement);
+        c.amounts = reportAmounts(*settlement, c.rows);
+    } else {
         c.rows = reportRows(heirs, c.state);
-        return c;
     }
-    const Settlement settlement = settle(*amounts, heirsConsent);
-    c.rows = reportRows(heirs, c.state, settlement);
-    c.amounts = reportAmounts(settlement, c.rows);
+    if (c.bequest) c.bequestBlock = bequestBlock(*c.bequest, c.state, c.rows, settlement);
     return c;
 }
 

@@ -16,11 +16,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "amounts.h"
+#include "bequest_report.h"
 #include "heirs.h"
+#include "obligatory_bequest.h"
 #include "positions.h"
 #include "report.h"
 #include "report_amounts.h"
@@ -38,6 +41,13 @@ struct Calculation {
     std::optional<EstateAmounts> given;  // the amounts as given; none when nothing is divided
     ReportAmounts amounts;               // the settlement, the totals and the payments
     std::vector<ReportRow> rows;         // the report's rows, with their money
+    // Under Egypt's law, the obligatory bequest to the children of children
+    // who died before (obligatory_bequest.h): the two stages, and the
+    // block before the rows; the rows and the state are then over the
+    // common base of the whole estate, the ruling and the solution the
+    // living heirs' own problem.
+    std::optional<ObligatoryBequest> bequest;
+    std::optional<BequestBlock> bequestBlock;
 
     const Settlement& settlement() const { return amounts.settlement; }
     // Whether any amount was given: then lines below the rows say where the estate goes.
@@ -56,6 +66,13 @@ struct Calculation {
 // Throws TooLargeError where the numbers would leave 64 bits.
 Calculation calculate(const HeirSelection& heirs, const std::optional<EstateAmounts>& amounts,
                       bool heirsConsent = false, const Positions& positions = {});
+
+// The same with the children who died before the deceased, whose own
+// children may be owed the obligatory bequest; children that
+// refusalOfPredeceased refuses raise BadCallError.
+Calculation calculate(const HeirSelection& heirs, const std::optional<EstateAmounts>& amounts,
+                      bool heirsConsent, const Positions& positions,
+                      std::span<const PredeceasedChild> predeceased);
 
 // The lines below the rows (report_amounts.h) from the estate to the net,
 // which say what comes out before the heirs, and those after it, which sum

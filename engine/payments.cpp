@@ -22,6 +22,7 @@ Payments payOut(const Settlement& settlement, const std::vector<ReportRow>& rows
         return paid;
     }
     paid.debts = settlement.debts;
+    paid.obligatory = settlement.obligatory;
     paid.bequest = settlement.bequestPaid;
     const std::int64_t net = settlement.net;
     if (net < 0) BadCallError::raise("payOut: net", net, 0);

@@ -27,8 +27,10 @@
 namespace qismator {
 
 struct Payments {
-    // In the currency's minor unit; debts + bequest + heirs + unassigned is the estate.
+    // In the currency's minor unit; debts + obligatory + bequest + heirs +
+    // unassigned is the estate.
     std::int64_t debts = 0;       // to the creditors and for the funeral
+    std::int64_t obligatory = 0;  // to the grandchildren owed the obligatory bequest
     std::int64_t bequest = 0;     // to the legatees
     std::int64_t heirs = 0;       // to the listed heirs: the rows' payments together
     std::int64_t unassigned = 0;  // to the distant kindred: what no listed heir receives

@@ -68,7 +68,17 @@ enum class RefusalCode : std::uint8_t {
     tooDeep,                // %1 levels of nested values, more than a case has
     tooManyDeaths,          // %1 deaths, more than the %2 a case may hold
     badLaw,                 // %1 given
-    schoolBesideLaw,        // %1 the school named beside the law; the last code
+    schoolBesideLaw,        // %1 the school named beside the law
+
+    // The children who died before the deceased (%1 the child as given):
+    predeceasedUnderSchool,  // an obligatory bequest asked under a school
+    predeceasedChild,        // %1 is no son or daughter
+    predeceasedChildless,    // %1 has no son or daughter of his own
+    predeceasedDeeper,       // %1 names a grandchild's children
+    predeceasedTooMany,      // %1 children, more than %2
+    predeceasedOverCount,    // %1 the son's sons or daughters, %2 in all with the heirs'
+    predeceasedGeneration,   // a predeceased son's sons beside son's son's sons
+    predeceasedInChain,      // a bequest in a case of successive deaths; the last code
 };
 
 enum class Language : std::uint8_t { english, arabic };

@@ -34,9 +34,11 @@ std::vector<AmountLine> settledLines(const ReportAmounts& a) {
     const int d = s.decimals;
     std::vector<AmountLine> lines = {{kEstateLabel, s.estate, d}, {kDebtsLabel, s.debts, d}};
     if (!s.debtsCovered) lines.push_back({kDebtsNotCovered, std::nullopt});
+    if (s.obligatory > 0) lines.push_back({kObligatoryLabel, s.obligatory, d});
     lines.push_back({kBequestAskedLabel, s.bequestAsked, d});
     lines.push_back({kBequestPaidLabel, s.bequestPaid, d});
-    if (s.bequest == BequestOutcome::thirdPaid) lines.push_back({kBequestThirdPaid, std::nullopt});
+    if (s.bequest == BequestOutcome::thirdPaid)
+        lines.push_back({s.obligatory > 0 ? kBequestRestOfThirdPaid : kBequestThirdPaid, std::nullopt});
     if (s.bequest == BequestOutcome::excessConsented)
         lines.push_back({kBequestExcessConsented, std::nullopt});
     lines.push_back({kNetLabel, s.net, d});

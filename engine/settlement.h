@@ -15,12 +15,15 @@
 //     debtsCovered false, bequestPaid 0, net 0
 //   estate 1000, debts 1000, bequest 100:
 //     bequestPaid 0, net 0, bequest BequestOutcome::nothingLeft
+//   estate 1000, bequest 300, an obligatory bequest of 1/4:
+//     obligatory 250, bequestPaid 83 (what is left of the third), net 667
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "amounts.h"
+#include "fraction.h"
 
 namespace qismator {
 
@@ -35,9 +38,10 @@ struct Settlement {
     // In the currency's minor unit.
     std::int64_t estate = 0;        // what the deceased left
     std::int64_t debts = 0;         // his debts and funeral costs
+    std::int64_t obligatory = 0;    // the obligatory bequest (obligatory_bequest.h), rounded down
     std::int64_t bequestAsked = 0;  // the bequest he made
     std::int64_t bequestPaid = 0;   // what of it is paid; a third is rounded down, never above its limit
-    std::int64_t net = 0;           // what is left for the heirs: estate - debts - bequestPaid
+    std::int64_t net = 0;           // what is left for the heirs: estate - debts - obligatory - bequestPaid
     int decimals = 0;               // the currency's decimals
     bool debtsCovered = true;
     BequestOutcome bequest = BequestOutcome::paidInFull;
@@ -49,7 +53,9 @@ struct Settlement {
     }
 };
 
-// heirsConsent: the heirs allow a bequest above one third.
-Settlement settle(const EstateAmounts& amounts, bool heirsConsent);
+// heirsConsent: the heirs allow a bequest above one third. obligatory: the
+// obligatory bequest's fraction of what the debts leave, at most a third,
+// which comes before the bequest he made and narrows its third.
+Settlement settle(const EstateAmounts& amounts, bool heirsConsent, const Fraction& obligatory = Fraction());
 
 }  // namespace qismator
