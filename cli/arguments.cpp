@@ -6,6 +6,7 @@
 
 #include "amounts.h"
 #include "heir_words.h"
+#include "refusals.h"
 
 namespace qismator::cli {
 namespace {
@@ -52,6 +53,9 @@ public:
         noteWhatWasGiven();
         request_.heirs = words_.family();  // refused where it cannot be
         request_.amounts = amountsGiven();
+        if (const auto refusal =
+                refusalOfPredeceased(request_.heirs, request_.predeceased, request_.positions))
+            refuse("--predeceased: " + refusalText(*refusal, Language::english));
         return request_;
     }
 
@@ -129,11 +133,48 @@ private:
             if (path.find('\0') != std::string_view::npos)
                 refuse("--case: a path cannot hold a NUL character");
             request_.casePath = std::string(path);
+        } else if (name == "--predeceased") {
+            request_.predeceased.push_back(predeceasedChild(value(name, inlineValue)));
         } else if (name == "--count") {
             words_.count(value(name, inlineValue));
         } else {
             refuse("unknown option " + quoted(arg) + " (see --help)");
         }
+    }
+
+    // "ibn:ibn=3,bint=2": a son who died before, with three sons and two
+    // daughters of his own; "bint:ibn=1", a daughter with one son.
+    static PredeceasedChild predeceasedChild(std::string_view text) {
+        const auto refused = [&](RefusalCode code, std::string_view also = {}) {
+            std::vector<std::string> names = {quotedShort(text)};
+            if (!also.empty()) names.push_back(quotedShort(also));
+            refuse("--predeceased: " + refusalText({code, names}, Language::english));
+        };
+        const auto colon = text.find(':');
+        const std::string_view child = text.substr(0, colon);
+        PredeceasedChild out;
+        if (child == "ibn" || child == "bint")
+            out.child = child == "ibn" ? HeirKind::ibn : HeirKind::bint;
+        else
+            refused(RefusalCode::predeceasedChild);
+        if (colon == std::string_view::npos) refused(RefusalCode::predeceasedChildless);
+        std::string_view rest = text.substr(colon + 1);
+        std::set<std::string_view> named;
+        while (!rest.empty()) {
+            const auto comma = rest.find(',');
+            const std::string_view part = rest.substr(0, comma);
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+            const auto equals = part.find('=');
+            const std::string_view name = part.substr(0, equals);
+            if (name != "ibn" && name != "bint") refused(RefusalCode::predeceasedDeeper);
+            if (!named.insert(name).second) refused(RefusalCode::countTwice, name);
+            const auto count = equals == std::string_view::npos ? std::optional<int>(1)
+                                                                : cases::parseCount(part.substr(equals + 1));
+            if (!count) refused(RefusalCode::countOutOfRange);
+            (name == "ibn" ? out.sons : out.daughters) = *count;
+        }
+        if (out.sons + out.daughters == 0) refused(RefusalCode::predeceasedChildless);
+        return out;
     }
 
     // The value of an option: after its "=", or else the next argument.
@@ -189,6 +230,10 @@ private:
         // be each school's chain.
         if (optionsGiven_.contains("--compare"))
             refuse("--case: the schools are compared for one death, and --compare cannot be given beside it");
+        if (!request_.predeceased.empty())
+            refuse(
+                "--case: the children who died before come from the case file, and --predeceased cannot be "
+                "given beside it");
     }
 
     // The settings given, which override a case file's.

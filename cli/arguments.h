@@ -14,9 +14,11 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "amounts.h"
 #include "heirs.h"
+#include "obligatory_bequest.h"
 #include "positions.h"
 
 namespace qismator::cli {
@@ -32,7 +34,10 @@ struct CalculatorRequest {
     bool help = false;                      // print the help and nothing else
     School school = School::notes;          // the school named by --school
     Positions positions;                    // its positions, as the switches after it change them
-    bool compare = false;                   // also print the five schools side by side
+    bool compare = false;                   // also print the schools and the law side by side
+    // The children who died before the deceased (--predeceased), whose own
+    // children the Egyptian law gives an obligatory bequest.
+    std::vector<PredeceasedChild> predeceased;
 
     // Which settings the command line gave, so that beside a case file it
     // overrides the file's own.

@@ -222,6 +222,40 @@ nlohmann::ordered_json jsonReport(const ShareState& state, const ReportAmounts& 
     return report;
 }
 
+void addBequestKeys(nlohmann::ordered_json& report, const Calculation& c) {
+    const int d = c.given ? c.given->decimals : 0;
+    nlohmann::ordered_json branches = nlohmann::ordered_json::array();
+    for (const BequestBlockBranch& b : c.bequestBlock->branches) {
+        const PredeceasedChild& child = b.branch.child;
+        nlohmann::ordered_json perPerson = nlohmann::ordered_json::object(), parts = perPerson,
+                               money = perPerson, paid = perPerson;
+        for (std::size_t r = 0; r < b.persons.size(); ++r) {
+            const ReportRow& person = b.persons[r];
+            const std::string key = person.key == "ibnibn" ? "ibn" : "bint";
+            perPerson[key] = Fraction(person.share, person.base).text();
+            parts[key] = person.share;
+            money[key] = jsonMoney(person.money, d);
+            nlohmann::ordered_json each = nullptr;
+            if (r < b.paid.size() && person.money) {
+                each = nlohmann::ordered_json::array();
+                for (const std::int64_t p : b.paid[r]) each.push_back(jsonMoney(p, d));
+            }
+            paid[key] = std::move(each);
+        }
+        branches.push_back({{"child", keyOf(child.child)},
+                            {"children", {{"ibn", child.sons}, {"bint", child.daughters}}},
+                            {"owed", b.branch.owed},
+                            {"fraction", b.branch.share.text()},
+                            {"per_person", std::move(perPerson)},
+                            {"parts", std::move(parts)},
+                            {"money", std::move(money)},
+                            {"paid", std::move(paid)}});
+    }
+    report["obligatory_bequest"] = std::move(branches);
+    report["amounts"]["obligatory"] = amount(c.amounts.settlement.obligatory, d);
+    report["payments"]["obligatory"] = money(c.amounts.payments.obligatory, d);
+}
+
 nlohmann::ordered_json jsonMoney(std::int64_t units, int decimals) { return money(units, decimals); }
 
 nlohmann::ordered_json jsonMoney(const std::optional<std::int64_t>& units, int decimals) {

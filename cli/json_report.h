@@ -31,6 +31,7 @@
 #include <optional>
 #include <vector>
 
+#include "calculation.h"
 #include "compare_schools.h"
 #include "positions.h"
 #include "report.h"
@@ -41,6 +42,15 @@
 namespace qismator::cli {
 
 nlohmann::ordered_json jsonSolution(const Solution& solution);
+
+// The obligatory bequest beside the report's keys: "obligatory_bequest", a
+// branch per child who died before, {"child": "ibn", "children": {"ibn": 3,
+// "bint": 2}, "owed": true, "fraction": "7/36", "per_person": {"ibn":
+// "7/144", "bint": "7/288"}, "parts": {"ibn": 14, "bint": 7}, "money":
+// {"ibn": 350, "bint": 175}, "paid": {"ibn": [...], "bint": [...]}},
+// fractions of the whole estate and parts of "base"; and "obligatory" among
+// the amounts and the payments.
+void addBequestKeys(nlohmann::ordered_json& report, const Calculation& calculation);
 
 // The positions in force: {"school": "maliki", "grandfather": "shares",
 // "shared_case": "shares", "spouse_return": false}.

@@ -22,7 +22,7 @@ constexpr std::string_view kProgram = "qismator-calc: ";
 
 // The report text, then, when any amount was given, the amounts below it.
 std::string reportWithAmounts(const Calculation& calculation) {
-    std::string text = reportText(calculation.rows, "\n");
+    std::string text = reportText(linesBeforeTheRows(calculation), calculation.rows, {}, "\n");
     if (!calculation.anyAmount()) return text;
     return text + amountsText(calculation.amounts, paymentLines(calculation));
 }
@@ -88,13 +88,14 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
     if (request.casePath) return runCase(request, out, err);
 
     try {
-        const Calculation calculation =
-            calculate(request.heirs, request.amounts, request.bequestConsent, request.positions);
+        const Calculation calculation = calculate(request.heirs, request.amounts, request.bequestConsent,
+                                                  request.positions, request.predeceased);
         const std::vector<ReportRow>& rows = calculation.rows;
         // The file first: when it cannot be written, nothing is printed that a
         // script could take for the whole result.
         if (request.exportPath) {
-            const std::string saved = reportText(rows, excludedLines(calculation), "\r\n");
+            const std::string saved =
+                reportText(linesBeforeTheRows(calculation), rows, excludedLines(calculation), "\r\n");
             if (const auto error = files::saveFile(*request.exportPath, saved)) {
                 err << kProgram << "cannot write \"" << *request.exportPath << "\": " << error.message()
                     << '\n';
@@ -106,6 +107,7 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
             nlohmann::ordered_json report = jsonReport(calculation.state, calculation.amounts, rows);
             report["solution"] = jsonSolution(calculation.solution);
             report["positions"] = jsonPositions(request.school, request.positions);
+            if (calculation.bequestBlock) addBequestKeys(report, calculation);
             if (request.compare) {
                 const std::optional<std::int64_t> net = calculation.moneyToDivide();
                 const std::vector<ComparedHeir> compared =

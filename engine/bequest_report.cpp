@@ -72,7 +72,8 @@ BequestBlock bequestBlock(const ObligatoryBequest& bequest, ShareState& heirsSta
     for (const Parts parts : heirsState.share)
         if (parts > 0) block.base = lcm(block.base, static_cast<Parts>(ofTheWhole(parts).denominator()));
     for (const BequestBranch& branch : bequest.branches) {
-        if (branch.child.sons > 0) block.base = lcm(block.base, static_cast<Parts>(branch.perSon.denominator()));
+        if (branch.child.sons > 0)
+            block.base = lcm(block.base, static_cast<Parts>(branch.perSon.denominator()));
         if (branch.child.daughters > 0)
             block.base = lcm(block.base, static_cast<Parts>(branch.perDaughter.denominator()));
     }
@@ -119,8 +120,8 @@ BequestBlock bequestBlock(const ObligatoryBequest& bequest, ShareState& heirsSta
     return block;
 }
 
-std::vector<std::array<std::string, 4>> bequestCells(const BequestBlock& block) {
-    std::vector<std::array<std::string, 4>> lines = {{std::string(kBequestTitle), "", "", ""}};
+std::vector<ReportCells> bequestCells(const BequestBlock& block) {
+    std::vector<ReportCells> lines = {{std::string(kBequestTitle), "", "", ""}};
     for (const BequestBlockBranch& b : block.branches) {
         const BranchWords& words = wordsOf(b.branch.child.child);
         const std::string number = b.number > 0 ? " (" + std::to_string(b.number) + ")" : "";

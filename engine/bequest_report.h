@@ -53,7 +53,7 @@ BequestBlock bequestBlock(const ObligatoryBequest& bequest, ShareState& heirsSta
 // The block's lines, each as the report's four cells: its title, each
 // branch and its persons, the cut to the third where there is one, and the
 // heading of the heirs that follow.
-std::vector<std::array<std::string, 4>> bequestCells(const BequestBlock& block);
+std::vector<ReportCells> bequestCells(const BequestBlock& block);
 
 // Labels.
 inline constexpr std::string_view kBequestTitle = "الوصية الواجبة";

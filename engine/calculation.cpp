@@ -1,5 +1,6 @@
 #include "calculation.h"
 
+#include "bequest_solution.h"
 #include "calcule.h"
 #include "solution_text.h"
 
@@ -57,10 +58,27 @@ std::vector<std::string> excludedLines(const Calculation& c) {
     return lines;
 }
 
+std::vector<ReportCells> linesBeforeTheRows(const Calculation& c) {
+    if (!c.bequestBlock) return {};
+    return bequestCells(*c.bequestBlock);
+}
+
 std::vector<std::string> solutionLines(const Calculation& c) {
-    if (!c.given) return solutionLines(c.solution, std::nullopt);
-    const Settlement& s = c.settlement();
-    return solutionLines(c.solution, s.moneyToDivide(), takenFirst(s), s.decimals);
+    std::vector<std::string> lines;
+    if (!c.given) {
+        lines = solutionLines(c.solution, std::nullopt);
+    } else {
+        const Settlement& s = c.settlement();
+        lines = solutionLines(c.solution, s.moneyToDivide(), takenFirst(s), s.decimals);
+    }
+    if (!c.bequestBlock) return lines;
+    // The bequest's first stage before the heirs' new problem, and the
+    // common base of all after it.
+    std::vector<std::string> all(lines.begin(), lines.begin() + 1);  // the heading
+    for (std::string& line : bequestStageLines(*c.bequestBlock)) all.push_back(std::move(line));
+    all.insert(all.end(), lines.begin() + 1, lines.end());
+    for (std::string& line : commonBaseLines(*c.bequestBlock, c.rows)) all.push_back(std::move(line));
+    return all;
 }
 
 }  // namespace qismator

@@ -89,6 +89,10 @@ std::vector<std::string> paymentLines(const Calculation& calculation);
 // الشقيق (3): محجوبون بالأبناء". Empty when nobody is excluded.
 std::vector<std::string> excludedLines(const Calculation& calculation);
 
+// The report's lines between its heading and the rows: the obligatory
+// bequest's block (bequest_report.h), or none.
+std::vector<ReportCells> linesBeforeTheRows(const Calculation& calculation);
+
 // The worked solution in words (solution_text.h), with the money of what
 // the heirs divide when the estate is divided.
 std::vector<std::string> solutionLines(const Calculation& calculation);

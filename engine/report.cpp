@@ -62,6 +62,16 @@ std::vector<ReportRow> reportRows(const HeirSelection& h, const ShareState& st) 
 }
 
 std::string reportText(const std::vector<ReportRow>& rows, std::string_view lineEnd) {
+    return reportText({}, rows, {}, lineEnd);
+}
+
+std::string reportText(const std::vector<ReportRow>& rows, const std::vector<std::string>& excluded,
+                       std::string_view lineEnd) {
+    return reportText({}, rows, excluded, lineEnd);
+}
+
+std::string reportText(const std::vector<ReportCells>& before, const std::vector<ReportRow>& rows,
+                       const std::vector<std::string>& excluded, std::string_view lineEnd) {
     std::string text;
     auto line = [&](const auto& cells) {
         text += "*";
@@ -72,13 +82,8 @@ std::string reportText(const std::vector<ReportRow>& rows, std::string_view line
         text += lineEnd;
     };
     line(kReportHeadings);
+    for (const ReportCells& cells : before) line(cells);
     for (const ReportRow& row : rows) line(row.cells());
-    return text;
-}
-
-std::string reportText(const std::vector<ReportRow>& rows, const std::vector<std::string>& excluded,
-                       std::string_view lineEnd) {
-    std::string text = reportText(rows, lineEnd);
     if (excluded.empty()) return text;
     text += lineEnd;
     text += kExcludedHeading;

@@ -72,5 +72,10 @@ std::string reportText(const std::vector<ReportRow>& rows, std::string_view line
 // heading of the excluded and their lines (excludedLines, calculation.h).
 std::string reportText(const std::vector<ReportRow>& rows, const std::vector<std::string>& excluded,
                        std::string_view lineEnd = "\r\n");
+// The same with lines of four cells between the heading and the rows (the
+// obligatory bequest's block, bequest_report.h), written as the rows are.
+using ReportCells = std::array<std::string, 4>;
+std::string reportText(const std::vector<ReportCells>& before, const std::vector<ReportRow>& rows,
+                       const std::vector<std::string>& excluded, std::string_view lineEnd = "\r\n");
 
 }  // namespace qismator

@@ -349,10 +349,11 @@ std::string partsLine(const SolutionLine& line, Parts corrected, const std::opti
 // The line that takes the debts and the bequest out of the estate, in their
 // order, or empty when nothing came out first or no estate was given.
 std::string takenOutLine(TakenFirst taken, int decimals) {
-    if ((!taken.debts() && !taken.bequest()) || taken.estate <= 0) return {};
+    if ((!taken.debts() && !taken.bequest() && !taken.obligatory()) || taken.estate <= 0) return {};
     const auto amount = [&](std::int64_t units) { return amountText(Fraction(units), decimals); };
     std::string out = fill(text::estateTakenFrom, {amount(taken.estate)});
     if (taken.debts()) out += fill(text::debtsTakenOut, {amount(taken.debtsPaid)});
+    if (taken.obligatory()) out += fill(text::obligatoryTakenOut, {amount(taken.obligatoryPaid)});
     if (taken.bequest()) {
         switch (taken.bequestOutcome) {
             case BequestOutcome::thirdPaid:
@@ -400,6 +401,9 @@ std::string heirReasonLine(const SolutionLine& line) {
 
 std::string dividedLine(const Fraction& net, TakenFirst taken, int decimals) {
     const std::string amount = amountText(net, decimals);
+    if (taken.obligatory())
+        return fill(taken.debts() || taken.bequest() ? text::dividedAfterAll : text::dividedAfterObligatory,
+                    {amount});
     if (taken.debts() && taken.bequest()) return fill(text::dividedAfterDebtsAndBequest, {amount});
     if (taken.debts()) return fill(text::dividedAfterDebts, {amount});
     if (taken.bequest()) return fill(text::dividedAfterBequest, {amount});
@@ -409,6 +413,7 @@ std::string dividedLine(const Fraction& net, TakenFirst taken, int decimals) {
 TakenFirst takenFirst(const Settlement& settlement) {
     return {.estate = settlement.estate,
             .debtsPaid = settlement.debts,
+            .obligatoryPaid = settlement.obligatory,
             .bequestAsked = settlement.bequestAsked,
             .bequestPaid = settlement.bequestPaid,
             .bequestOutcome = settlement.bequest};

@@ -37,12 +37,14 @@ struct TakenFirst {
     // them out of the estate; with no estate that line is not said.
     std::int64_t estate = 0;
     std::int64_t debtsPaid = 0;
+    std::int64_t obligatoryPaid = 0;  // the obligatory bequest (obligatory_bequest.h)
     std::int64_t bequestAsked = 0;
     std::int64_t bequestPaid = 0;
     BequestOutcome bequestOutcome = BequestOutcome::paidInFull;
 
     bool debts() const { return debtsPaid > 0; }      // the debts and funeral costs
     bool bequest() const { return bequestPaid > 0; }  // a bequest to non-heirs
+    bool obligatory() const { return obligatoryPaid > 0; }
 };
 
 TakenFirst takenFirst(const Settlement& settlement);

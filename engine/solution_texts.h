@@ -389,6 +389,8 @@ inline constexpr std::string_view moneyOfEachFeminineOfTheDivided =
     "، ونصيب كل واحدة من المقسوم بين الورثة %1";
 inline constexpr std::string_view dividedAfterDebts = "المقسوم بين الورثة بعد الديون ونفقات التجهيز: %1";
 inline constexpr std::string_view dividedAfterBequest = "المقسوم بين الورثة بعد الوصية: %1";
+inline constexpr std::string_view dividedAfterObligatory = "المقسوم بين الورثة بعد الوصية الواجبة: %1";
+inline constexpr std::string_view dividedAfterAll = "المقسوم بين الورثة بعد ذلك كله: %1";
 inline constexpr std::string_view dividedAfterDebtsAndBequest =
     "المقسوم بين الورثة بعد الديون ونفقات التجهيز والوصية: %1";
 inline constexpr std::string_view nothingReceived = "%1: لا شيء";
@@ -418,6 +420,7 @@ inline constexpr std::string_view choiceThirdOfTheWhole = "ثلث المال";
 inline constexpr std::string_view estateTakenFrom = "التركة %1";
 inline constexpr std::string_view debtsTakenOut = "، تخرج منها الديون ونفقات التجهيز %1";
 inline constexpr std::string_view bequestTakenOut = "، ثم الوصية %1";
+inline constexpr std::string_view obligatoryTakenOut = "، ثم الوصية الواجبة %1";
 inline constexpr std::string_view bequestThirdTakenOut =
     "، ثم الوصية %1، ثلث ما بقي بعد الديون، إذ أوصى بما قدره %2 ولم يجز الورثة ما زاد على الثلث";
 inline constexpr std::string_view bequestConsentedTakenOut =

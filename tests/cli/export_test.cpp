@@ -63,6 +63,29 @@ TEST(Export, ListsTheExcludedAfterTheRows) {
     EXPECT_EQ(r.out.find("المحجوبون"), std::string::npos) << r.out;
 }
 
+// Under Egypt's law the obligatory bequest's block stands between the
+// heading and the heirs' rows, in the file as on the screen, every row over
+// the common base of the whole estate.
+TEST(Export, TheObligatoryBequestBeforeTheHeirs) {
+    TempFolder folder;
+    const std::string path = folder.file("raport.txt");
+    const Outcome r = run({"ibn", "bint", "--law", "egypt", "--predeceased", "bint:ibn=1", "--estate", "400",
+                           "--export", path});
+    EXPECT_EQ(r.status, kDone) << r.err;
+    const std::string lines =
+        "*  |  الوريث  |  عدد الورثة من جنس واحد  |  عدد أسهم كل وريث  |  نصيب كل وريث من التركة\r\n"
+        "*  |  الوصية الواجبة  |    |    |  \r\n"
+        "*  |  فرع البنت المتوفاة قبل المورث  |    |  4\\1  |  100\r\n"
+        "*  |  ابن البنت  |  1  |  4\\1  |  100\r\n"
+        "*  |  الورثة  |    |    |  \r\n"
+        "*  |  الابن  |  1  |  4\\2  |  200\r\n"
+        "*  |  البنت  |  1  |  4\\1  |  100\r\n";
+    EXPECT_EQ(readBytes(path), lines);
+    std::string printed = lines;
+    for (std::size_t at; (at = printed.find("\r\n")) != std::string::npos;) printed.replace(at, 2, "\n");
+    EXPECT_TRUE(r.out.starts_with(printed)) << r.out;
+}
+
 // A failure exits 1 with one line naming the file and the system's reason,
 // and prints nothing that could pass for the result.
 TEST(Export, EveryKindOfTarget) {

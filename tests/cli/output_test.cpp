@@ -522,3 +522,36 @@ TEST(Output, AFamilyInAnyOrder) {
         EXPECT_EQ(json["solution"]["heirs"].size(), 9u);
     }
 }
+
+// The obligatory bequest in JSON: a branch per child who died before, its
+// fraction and each person's of the whole estate, their parts of "base" and
+// money; "obligatory" among the amounts and the payments, which add up to the
+// estate. A branch whose children inherit is owed nothing.
+TEST(Output, TheObligatoryBequestInJson) {
+    const auto json =
+        nlohmann::json::parse(run({"zawja", "ibn=2", "bint=3", "--law", "egypt", "--predeceased",
+                                   "ibn:ibn=3,bint=2", "--estate", "2880", "--json"})
+                                  .out);
+    EXPECT_EQ(json["base"], 288);
+    EXPECT_EQ(json["shares"]["zawja"], 29);
+    EXPECT_EQ(json["positions"]["law"], "egypt");
+    const auto& branch = json["obligatory_bequest"][0];
+    EXPECT_EQ(branch["child"], "ibn");
+    EXPECT_EQ(branch["children"], nlohmann::json::parse(R"({"ibn": 3, "bint": 2})"));
+    EXPECT_EQ(branch["fraction"], "7/36");
+    EXPECT_EQ(branch["per_person"], nlohmann::json::parse(R"({"ibn": "7/144", "bint": "7/288"})"));
+    EXPECT_EQ(branch["parts"], nlohmann::json::parse(R"({"ibn": 14, "bint": 7})"));
+    EXPECT_EQ(branch["money"], nlohmann::json::parse(R"({"ibn": 140, "bint": 70})"));
+    EXPECT_EQ(json["amounts"]["obligatory"]["exact"], "560");
+    const auto& paid = json["payments"];
+    EXPECT_EQ(paid["obligatory"], 560);
+    EXPECT_EQ(paid["debts"].get<int>() + paid["obligatory"].get<int>() + paid["bequest"].get<int>() +
+                  paid["heirs"].get<int>() + paid["unassigned"].get<int>(),
+              2880);
+
+    const auto inherits =
+        nlohmann::json::parse(run({"bint", "--law", "egypt", "--predeceased", "ibn:bint=1", "--json"}).out);
+    EXPECT_EQ(inherits["obligatory_bequest"][0]["owed"], false);
+    EXPECT_EQ(inherits["obligatory_bequest"][0]["fraction"], "0");
+    EXPECT_EQ(inherits["shares"]["bintibn1"], 1);
+}
