@@ -85,6 +85,40 @@ bool settingKey(std::string_view key) {
            key == "shared_case" || key == "spouse_return";
 }
 
+// The children who died before: a list of {"child": "ibn" or "bint",
+// "children": {"ibn": N, "bint": N}}, each count from 1 to 100.
+std::vector<PredeceasedChild> predeceasedOf(const json& value) {
+    const Place place = Place{} / "\"predeceased\"";
+    if (!value.is_array()) refuse(place, RefusalCode::predeceasedChild, {shown(value)});
+    if (value.size() > kMostPredeceased)
+        refuse(place, RefusalCode::predeceasedTooMany,
+               {std::to_string(value.size()), std::to_string(kMostPredeceased)});
+    std::vector<PredeceasedChild> out;
+    for (const json& entry : value) {
+        const std::string whole = shown(entry);
+        const json* child = entry.is_object() && entry.contains("child") ? &entry["child"] : nullptr;
+        if (!child || !child->is_string() || (*child != "ibn" && *child != "bint"))
+            refuse(place, RefusalCode::predeceasedChild, {child ? shown(*child) : whole});
+        PredeceasedChild c{*child == "ibn" ? HeirKind::ibn : HeirKind::bint};
+        for (const auto& [key, n] : entry.items()) {
+            if (key == "child") continue;
+            if (key != "children" || !n.is_object())
+                refuse(place, RefusalCode::unknownCaseKey, {inQuotes(key)});
+            for (const auto& [name, count] : n.items()) {
+                if (name != "ibn" && name != "bint")
+                    refuse(place, RefusalCode::predeceasedDeeper, {inQuotes(name)});
+                if (!count.is_number_integer() || count.get<std::int64_t>() < 0 ||
+                    count.get<std::int64_t>() > kMaxCount)
+                    refuse(place, RefusalCode::countOutOfRange, {inQuotes(name + "=" + count.dump())});
+                (name == "ibn" ? c.sons : c.daughters) = count.get<int>();
+            }
+        }
+        if (c.sons + c.daughters == 0) refuse(place, RefusalCode::predeceasedChildless, {whole});
+        out.push_back(c);
+    }
+    return out;
+}
+
 // The currency's decimals: 0, 2 or 3, as a number or a text.
 int decimals(const json& value) {
     if (value.is_number_integer() || value.is_string()) {
@@ -209,6 +243,8 @@ CaseFile read(std::string_view textOfFile) {
         } else if (key == "spouse_return") {
             out.positions.spouseReturn = yesOrNo(value, key);
             spouseReturnGiven = true;
+        } else if (key == "predeceased") {
+            out.predeceased = predeceasedOf(value);
         } else if (key == "deaths") {
             if (!value.is_array() || value.empty())
                 refuse(Place{} / "\"deaths\"", RefusalCode::deathsNotList);
@@ -289,6 +325,12 @@ SolvedCase solve(const CaseFile& file) {
         deaths.push_back({out.heirs.back(), file.deaths[d].deceased, file.deaths[d].same});
     }
     out.amounts = amountsOf(file);
+    if (!file.predeceased.empty()) {
+        const Place place = Place{} / "\"predeceased\"";
+        if (file.deaths.size() > 1) refuse(place, RefusalCode::predeceasedInChain);
+        if (const auto refusal = refusalOfPredeceased(out.heirs.front(), file.predeceased, file.positions))
+            refuse(place, refusal->code, refusal->names);
+    }
     try {
         DividedDeaths divided = divideDeaths(deaths, file.positions);
         out.solutions = std::move(divided.solutions);
@@ -353,6 +395,13 @@ std::string caseFileText(const CaseFile& file) {
         root["grandfather"] = std::string(positionKey(file.positions.grandfather));
         root["shared_case"] = std::string(positionKey(file.positions.sharedCase));
         root["spouse_return"] = file.positions.spouseReturn ? "yes" : "no";
+    }
+    if (!file.predeceased.empty()) {
+        nlohmann::ordered_json children = nlohmann::ordered_json::array();
+        for (const PredeceasedChild& c : file.predeceased)
+            children.push_back(
+                {{"child", keyOf(c.child)}, {"children", {{"ibn", c.sons}, {"bint", c.daughters}}}});
+        root["predeceased"] = std::move(children);
     }
     nlohmann::ordered_json deaths = nlohmann::ordered_json::array();
     for (std::size_t d = 0; d < file.deaths.size(); ++d) {

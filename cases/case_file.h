@@ -30,6 +30,7 @@
 
 #include "amounts.h"
 #include "heirs.h"
+#include "obligatory_bequest.h"
 #include "positions.h"
 #include "refusals.h"
 #include "solution.h"
@@ -61,6 +62,10 @@ struct CaseFile {
     School school = School::notes;  // the school named
     Positions positions;            // its positions, as the file's switches change them
     std::vector<CaseDeath> deaths;  // at least one
+    // The first deceased's children who died before him, under Egypt's law
+    // (obligatory_bequest.h): "predeceased": [{"child": "ibn", "children":
+    // {"ibn": 3, "bint": 2}}]. Only a case of one death holds them.
+    std::vector<PredeceasedChild> predeceased;
 };
 
 // The case a file's text holds, or why not, naming the place: "death 2,

@@ -9,6 +9,7 @@ constexpr std::string_view kUsage =
     R"(Usage: qismator-calc [--estate TEXT] [--debts TEXT] [--bequest TEXT]
                      [--decimals N] [--bequest-consent] [--json] [--explain]
                      [--export FILE] [--school NAME] [--law egypt]
+                     [--predeceased CHILD:ibn=N,bint=N]...
                      [--grandfather excludes|shares|article22]
                      [--shared-case separate|shares] [--spouse-return no|yes]
                      [--compare] [--count NAME=N]... KEY[=N]...
@@ -63,6 +64,14 @@ divide the rest.
                   of bequests (1946): the grandfather by its article 22, the
                   full brothers sharing in the shared case, the rest
                   returned to a spouse who is the only heir (article 30)
+  --predeceased CHILD:ibn=N,bint=N
+                  under --law egypt, a son (ibn) or daughter (bint) who died
+                  before the deceased, with his or her own sons and
+                  daughters (repeatable): they take the obligatory bequest,
+                  what the child would have inherited alive, at most a third,
+                  before the heirs and any other bequest; a son's children
+                  are counted among the son's sons and daughters, and owed
+                  nothing where they inherit
   --grandfather excludes|shares|article22
                   the grandfather beside brothers and sisters excludes them,
                   shares with them by Zayd's method, or inherits beside them
@@ -83,7 +92,9 @@ divide the rest.
                   of it and money, and what each is paid. --decimals and the
                   school options given beside it override the file's; every
                   death is divided under the same positions. In the file the
-                  father is ab, and the grandfather jad, whatever his share
+                  father is ab, and the grandfather jad, whatever his share;
+                  "law" and "predeceased" (a case of one death) as the
+                  options give them
   --help          prints this help
 
 Give the whole family: any number of male residuaries, in any order. The

@@ -130,6 +130,13 @@ std::vector<std::string> plainArguments(const CalculatorRequest& request, const 
     if (request.json) args.emplace_back("--json");
     if (request.explain) args.emplace_back("--explain");
     if (request.exportPath) args.insert(args.end(), {"--export", *request.exportPath});
+    for (const PredeceasedChild& c : file.predeceased) {
+        std::string children;
+        if (c.sons > 0) children = "ibn=" + std::to_string(c.sons);
+        if (c.daughters > 0)
+            children += (children.empty() ? "bint=" : ",bint=") + std::to_string(c.daughters);
+        args.push_back("--predeceased=" + std::string(keyOf(c.child)) + ":" + children);
+    }
     return args;
 }
 
@@ -156,7 +163,9 @@ int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) 
         std::ostringstream plainOut;
         const int status = runCalculator(views, plainOut, err);
         if (status != kDone) return status;
-        if (!request.json) return print(out, err, plainOut.str());
+        // With an obligatory bequest the chain, which knows the heirs alone,
+        // has nothing to add.
+        if (!request.json || !file.predeceased.empty()) return print(out, err, plainOut.str());
         ordered_json report = ordered_json::parse(plainOut.str());
         addChainKeys(report, chain, rows, amounts);
         return print(out, err, report.dump(2) + "\n");

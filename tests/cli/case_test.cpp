@@ -182,6 +182,29 @@ TEST_F(Case, UnderEgyptsLaw) {
     EXPECT_EQ(hanafi["base"], 1);
 }
 
+// The children who died before, in a case of one death, divide as
+// --predeceased does; refused under a school or in a chain of deaths.
+TEST_F(Case, TheObligatoryBequest) {
+    const std::string file =
+        R"({"estate": "400", "law": "egypt", "predeceased": [{"child": "bint", "children": {"ibn": 1}}],
+            "deaths": [{"heirs": ["ibn", "bint"]}]})";
+    for (std::vector<std::string_view> options :
+         {std::vector<std::string_view>{}, {"--json"}, {"--explain"}}) {
+        std::vector<std::string_view> args = {"ibn",           "bint",       "--law",    "egypt",
+                                              "--predeceased", "bint:ibn=1", "--estate", "400"};
+        args.insert(args.end(), options.begin(), options.end());
+        const Outcome r = runCase(file, options);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, run(args).out);
+    }
+    EXPECT_NE(runCase(file, {"--school", "hanafi"}).err.find("\"predeceased\": a child who died before"),
+              std::string::npos);
+    const Outcome chain = runCase(
+        R"({"law": "egypt", "predeceased": [{"child": "bint", "children": {"ibn": 1}}],
+            "deaths": [{"heirs": ["ibn", "am1"]}, {"deceased": "1:am1", "heirs": ["ibn"]}]})");
+    EXPECT_NE(chain.err.find("a case of successive deaths cannot hold it"), std::string::npos) << chain.err;
+}
+
 // The same heirs and amounts as arguments print the same.
 TEST_F(Case, OneDeathIsThePlainCalculation) {
     const std::string oneDeath =
@@ -218,6 +241,12 @@ TEST_F(Case, Refusals) {
         {R"({"deaths": [{"heirs": ["zawj"]}], "law": "syria"})", "\"law\": \"syria\": expected egypt"},
         {R"({"deaths": [{"heirs": ["zawj"]}], "law": "egypt", "school": "maliki"})",
          "\"school\": \"maliki\" beside \"law\": the law sets every position"},
+        {R"({"deaths": [{"heirs": ["zawj"]}], "law": "egypt", "predeceased": [{"child": "akh1"}]})",
+         "\"predeceased\": \"akh1\": the child who died before is a son (ibn) or a daughter (bint)"},
+        {R"({"deaths": [{"heirs": ["zawj"]}], "law": "egypt", "predeceased": [{"child": "ibn", "children": {"ibnibn": 1}}]})",
+         "\"predeceased\": \"ibnibn\": the bequest is reckoned here for the child's own sons"},
+        {R"({"deaths": [{"heirs": ["zawj"]}], "law": "egypt", "predeceased": [{"child": "ibn", "children": {"ibn": 0}}]})",
+         "\"predeceased\": {…}: no son or daughter of the child is given"},
         {R"({"deaths": [{"heirs": ["zawj"]}], "grandfather": "yes"})",
          "\"grandfather\": \"yes\": expected excludes, shares or article22"},
         {R"({"deaths": [{"heirs": ["zawj"]}], "shared_case": 1})", "\"shared_case\": expected a text"},

@@ -88,19 +88,21 @@ TEST(CaseFileText, ReadBackAsTheSameCase) {
 }
 
 // A law is written as "law", and read back with its positions, one switch
-// changed after it as well.
+// changed after it as well, and the children who died before.
 TEST(CaseFileText, TheLawReadBack) {
     CaseFile file;
     file.school = School::egypt;
     file.positions = positionsOf(School::egypt);
     file.positions.sharedCase = SharedCasePosition::separate;
     file.deaths = {{{"jad", "okht1"}, "", {}}};
+    file.predeceased = {{HeirKind::bint, 2, 1}};
     const std::string text = caseFileText(file);
     EXPECT_NE(text.find("\"law\": \"egypt\""), std::string::npos) << text;
     const auto read = readCaseFile(text);
     ASSERT_TRUE(std::holds_alternative<CaseFile>(read)) << std::get<CaseError>(read).message;
     EXPECT_EQ(std::get<CaseFile>(read).school, School::egypt);
     EXPECT_EQ(std::get<CaseFile>(read).positions, file.positions);
+    EXPECT_EQ(std::get<CaseFile>(read).predeceased, file.predeceased);
 }
 
 }  // namespace
