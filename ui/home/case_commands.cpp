@@ -261,6 +261,7 @@ qismator::cases::CaseFile TFm::caseOf(const std::vector<EnteredDeath>& deaths) c
     file.positions = positions_;
     for (const EnteredDeath& death : deaths)
         file.deaths.push_back({qismator::cases::heirArguments(death.heirs), death.deceased, death.same});
+    if (deaths.size() == 1) file.predeceased = predeceasedGiven();
     return file;
 }
 
@@ -350,6 +351,7 @@ bool TFm::openCase(const QString& path) {
     // The case's school and positions, which the window's rules follow too.
     school_ = caseFile->school;
     choosePositions(caseFile->positions);
+    predeceasedList->setChildren(caseFile->predeceased);
     ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findData(caseFile->decimals)));
     setSelection(current_.heirs);
     showDeathLine();
@@ -474,7 +476,7 @@ void TFm::showCombinedReport() {
             const std::optional<qismator::EstateAmounts> amounts = readAmounts();
             if (!amounts) return;
             if (!amounts->noAmount())
-                settlement = qismator::settle(*amounts, heirsConsentToTheExcess(*amounts));
+                settlement = qismator::settle(*amounts, heirsConsentToTheExcess(*amounts, {}));
         }
         report = combinedReport(chain.chain, chain.solutions, settlement);
     } catch (const qismator::TooLargeError&) {

@@ -15,6 +15,7 @@
 #include "message_box.h"
 #include "notes_window.h"
 #include "process_start.h"
+#include "refusals.h"
 #include "report_window.h"
 #include "settlement.h"
 #include "successive_deaths.h"
@@ -47,23 +48,36 @@ void TFm::BitBtn1Click() {
     }
     const qismator::HeirSelection heirs = takeSelection(*this, *f1, *f3);
     if (granddaughtersGenerationAsked(heirs)) return;
+    const std::vector<qismator::PredeceasedChild> predeceased = predeceasedGiven();
+    if (const auto refusal = qismator::refusalOfPredeceased(heirs, predeceased, positions_)) {
+        toolkit::showMessage(this,
+                             toolkit::fromUtf8(qismator::refusalText(*refusal, qismator::Language::arabic)));
+        return;
+    }
     // "لا" to dividing the estate: no amount at all, the parts alone.
     std::optional<qismator::EstateAmounts> amounts;
     bool consent = false;
-    if (rd1->isChecked()) {
-        amounts = readAmounts();
-        if (!amounts) return;
-        consent = heirsConsentToTheExcess(*amounts);
-    }
     ReportContents report;
     // The schools side by side give their money where the report does.
     std::optional<std::int64_t> net;
     try {
-        const qismator::Calculation calculation = qismator::calculate(heirs, amounts, consent, positions_);
+        if (rd1->isChecked()) {
+            amounts = readAmounts();
+            if (!amounts) return;
+            // The obligatory bequest comes first and narrows the third.
+            qismator::Fraction obligatory;
+            if (!predeceased.empty())
+                obligatory = qismator::obligatoryBequest(heirs, predeceased, positions_).total;
+            consent = heirsConsentToTheExcess(*amounts, obligatory);
+        }
+        const qismator::Calculation calculation =
+            qismator::calculate(heirs, amounts, consent, positions_, predeceased);
         report = reportContents(calculation);
         net = calculation.moneyToDivide();
         report.decimals = calculation.settlement().decimals;
-        report.living = livingOf(qismator::startChain(qismator::solveProblem(calculation.solution)));
+        // The bequest is divided for one death: nobody is offered as dying before the division.
+        if (!calculation.bequest)
+            report.living = livingOf(qismator::startChain(qismator::solveProblem(calculation.solution)));
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kNotCalculated);
         return;
@@ -109,8 +123,10 @@ std::optional<qismator::EstateAmounts> TFm::readAmounts() {
 // A bequest is paid beyond one third of what the debts leave only when the
 // heirs consent to the excess; the user is asked only when that is so, and
 // never when the debts leave nothing to pay it from.
-bool TFm::heirsConsentToTheExcess(const qismator::EstateAmounts& amounts) {
-    if (qismator::settle(amounts, false).bequest != qismator::BequestOutcome::thirdPaid) return false;
+bool TFm::heirsConsentToTheExcess(const qismator::EstateAmounts& amounts,
+                                  const qismator::Fraction& obligatory) {
+    if (qismator::settle(amounts, false, obligatory).bequest != qismator::BequestOutcome::thirdPaid)
+        return false;
     return toolkit::askYesNo(this, toolkit::fromUtf8(qismator::kBequestConsentQuestion));
 }
 

@@ -60,6 +60,7 @@ TFm::TFm(const WindowMakers& windows, QWidget* parent)
     createResiduaryColumn();
     createFixedShareColumn();
     createAmountsAndCommands();
+    createPredeceasedList();
     createPositionsMenu();
     createFamilyBoxes();
     createEntryMenu();
@@ -246,6 +247,18 @@ void TFm::createAmountsAndCommands() {
     BitBtn2->setGeometry(16, 552, 199, 41);
 }
 
+// Below the fixed shares' column, left of the line of the positions in force.
+void TFm::createPredeceasedList() {
+    predeceasedList = new PredeceasedList(clientArea_);
+    predeceasedList->setGeometry(250, 486, 440, 125);
+    predeceasedList->hide();
+}
+
+std::vector<qismator::PredeceasedChild> TFm::predeceasedGiven() const {
+    if (positions_.law != qismator::Law::egypt) return {};
+    return predeceasedList->children();
+}
+
 // The amounts are written in the currency's unit, with as many decimals as
 // it has: 0 for whole dinars, 2 for riyals and halalas, 3 for dinars and
 // fils. The choice stays enabled whatever the questions say, as it belongs
@@ -294,7 +307,8 @@ void TFm::setKeyboardOrder() {
         jad2,     om,       jada,    okht1,     okht2,   zawj,    zawja,   akh3,   null2};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
-    QWidget::setTabOrder(akh2, akh2WithAkh1);  // in its row, after the paternal brother
+    QWidget::setTabOrder(akh2, akh2WithAkh1);                   // in its row, after the paternal brother
+    QWidget::setTabOrder(null2, predeceasedList->addButton());  // below the fixed shares' column
     // Each residuary's box of the whole family where his radio button stands.
     const QWidget* radios[] = {ibn,     ibnibn,  ab,  jad,    akh1, akh2WithAkh1,
                                ibnakh1, ibnakh2, am1, ibnam1, am2,  ibnam2};

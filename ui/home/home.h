@@ -24,8 +24,10 @@
 
 #include "amounts.h"
 #include "heirs.h"
+#include "obligatory_bequest.h"
 #include "on_demand.h"
 #include "positions.h"
+#include "predeceased_list.h"
 #include "rulings.h"
 
 class QAbstractButton;
@@ -104,6 +106,12 @@ public:
     QAction *grandfatherExcludes, *grandfatherShares, *grandfatherArticle22;
     QAction *sharedCaseSeparate, *sharedCaseShares, *spouseReturn;
     QLabel* positionsLine;
+
+    // The children who died before the deceased, shown while Egypt's law is
+    // in force; their own children may be owed the obligatory bequest.
+    PredeceasedList* predeceasedList;
+    // The children the report divides with: the list's, under the law; none otherwise.
+    std::vector<qismator::PredeceasedChild> predeceasedGiven() const;
 
     // How the family is entered, remembered between runs: the nearest male
     // residuary alone by the radio buttons above (the default), or every
@@ -186,6 +194,7 @@ private:
     void createResiduaryColumn();
     void createFixedShareColumn();
     void createAmountsAndCommands();
+    void createPredeceasedList();
     void createMenu();
     void createPositionsMenu();
     void createEntryMenu();
@@ -204,7 +213,8 @@ private:
     void showGranddaughtersDialog();
     bool granddaughtersGenerationAsked(const qismator::HeirSelection& heirs);
     std::optional<qismator::EstateAmounts> readAmounts();
-    bool heirsConsentToTheExcess(const qismator::EstateAmounts& amounts);
+    bool heirsConsentToTheExcess(const qismator::EstateAmounts& amounts,
+                                 const qismator::Fraction& obligatory);
     int currencyDecimals() const;
 
     // One death of the case as entered: its heirs, who died ("1:ibn#2")

@@ -169,6 +169,7 @@ void TFm::showPositions() {
                                  : fromUtf8(words::schoolName(school_));
     positionsLine->setText(fromUtf8(words::inForce) + named);
     positionsLine->setToolTip(list);
+    predeceasedList->setVisible(positions_.law == qismator::Law::egypt);
 }
 
 // The brothers and sisters beside the grandfather: when he excludes them,

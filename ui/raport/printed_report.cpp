@@ -59,16 +59,18 @@ TableCells tableCells(const ReportContents& report) {
     }
     for (std::string_view heading : qismator::kReportHeadings)
         cells.headings.push_back(cellHtml(std::string(heading)));
-    for (const qismator::ReportRow& row : report.rows) {
+    const auto add = [&](const qismator::ReportCells& line) {
         std::vector<QString> out;
-        for (const std::string& cell : row.cells()) out.push_back(cellHtml(cell));
+        for (const std::string& cell : line) out.push_back(cellHtml(cell));
         cells.rows.push_back(std::move(out));
-    }
+    };
+    for (const qismator::ReportCells& line : report.before) add(line);
+    for (const qismator::ReportRow& row : report.rows) add(row.cells());
     return cells;
 }
 
 std::size_t rowCount(const ReportContents& report) {
-    return report.combined ? report.combined->rows.size() : report.rows.size();
+    return report.combined ? report.combined->rows.size() : report.before.size() + report.rows.size();
 }
 
 // Qt lays a table's columns out from left to right whatever the text's
@@ -235,6 +237,8 @@ PageRoom pageRoom(const ReportContents& report, const QDate& date, QPagedPaintDe
     if (report.combined)
         first.combined = ReportTable{
             report.combined->headings, {report.combined->rows.front()}, report.combined->moneyColumn};
+    else if (!report.before.empty())
+        first.before = {report.before.front()};
     else
         first.rows = {report.rows.front()};
     const std::unique_ptr<QTextDocument> broken = laidOutAsPrinted(*documentOf(first, date, {0}), device);

@@ -1,8 +1,11 @@
 #include "report_contents.h"
 
 ReportContents reportContents(const qismator::Calculation& calculation) {
-    ReportContents report{calculation.rows, qismator::settledLines(calculation),
-                          qismator::totalLines(calculation), qismator::paymentLines(calculation),
+    ReportContents report{calculation.rows,
+                          qismator::linesBeforeTheRows(calculation),
+                          qismator::settledLines(calculation),
+                          qismator::totalLines(calculation),
+                          qismator::paymentLines(calculation),
                           qismator::excludedLines(calculation)};
     // The worked solution's lines open with its heading.
     std::vector<std::string> steps = qismator::solutionLines(calculation);

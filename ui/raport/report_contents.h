@@ -25,6 +25,9 @@ struct ReportTable {
 struct ReportContents {
     // The table, in the report's order.
     std::vector<qismator::ReportRow> rows = {};
+    // Lines of the table before the rows: the obligatory bequest's block,
+    // under Egypt's law; none otherwise.
+    std::vector<qismator::ReportCells> before = {};
     // What comes out of the estate before the heirs, from the estate to the
     // net; none when no amount was given.
     std::vector<qismator::AmountLine> settled = {};

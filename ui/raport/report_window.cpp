@@ -258,10 +258,13 @@ void TFraport::setReport(const ReportContents& report) {
         gr->setColumnCount(4);
         FormCreate();
         const auto& rows = report.rows;
-        gr->setRowCount(int(rows.size()));
+        const int before = int(report.before.size());
+        gr->setRowCount(before + int(rows.size()));
+        for (int r = 0; r < before; ++r)
+            for (int c = 0; c < 4; ++c) put(r, c, report.before[r][c]);
         for (int r = 0; r < int(rows.size()); ++r) {
             const auto cells = rows[r].cells();
-            for (int c = 0; c < 4; ++c) put(r, c, cells[c]);
+            for (int c = 0; c < 4; ++c) put(before + r, c, cells[c]);
         }
         // Rows without money, where no amount is divided or the debts take it
         // all, show no money column.
@@ -324,8 +327,9 @@ void TFraport::Button1Click() {
     QFileDialog* dialog = saveDialog(SD, "SD", fromUtf8(report_texts::saveTextTitle),
                                      fromUtf8(report_texts::textFiles), QStringLiteral("raport"));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
-    const std::string text =
-        report_.combined ? report_.combinedText : qismator::reportText(report_.rows, report_.excluded);
+    const std::string text = report_.combined
+                                 ? report_.combinedText
+                                 : qismator::reportText(report_.before, report_.rows, report_.excluded);
     save(dialog->selectedFiles().first(), QByteArray(text.data(), qsizetype(text.size())));
 }
 

@@ -173,6 +173,33 @@ private slots:
         QCOMPARE(lineWith(pdfLines(path), {"المحجوبون"}), -1);
     }
 
+    // Under Egypt's law the obligatory bequest's block stands in the table
+    // before the heirs, as the window shows it.
+    void theObligatoryBequestBeforeTheHeirs() {
+        const qismator::HeirSelection heirs = [] {
+            qismator::HeirSelection h;
+            h.ibn = h.bint = true;
+            h.null1 = false;
+            return h;
+        }();
+        const std::vector<qismator::PredeceasedChild> daughter = {{qismator::HeirKind::bint, 1, 0}};
+        const ReportContents report =
+            reportContents(qismator::calculate(heirs, qismator::EstateAmounts{400}, false,
+                                               qismator::positionsOf(qismator::School::egypt), daughter));
+        const QString path = dir_->filePath("raport.pdf");
+        writeFile(path, reportPdf(report, QDate(2024, 5, 1)));
+        const QStringList lines = pdfLines(path);
+        // After the heading, in this order; the amounts above the table
+        // name the bequest too.
+        qsizetype at = lines.indexOf(QStringLiteral("الوريث"));
+        QVERIFY2(at >= 0, qPrintable(lines.join('\n')));
+        for (const char* expected : {"الوصية الواجبة", "ابن البنت", "100", "الورثة", "الابن", "200"}) {
+            at = lines.indexOf(QString::fromUtf8(expected), at + 1);
+            QVERIFY2(at >= 0, qPrintable(QString::fromUtf8(expected) + " missing or out of order:\n" +
+                                         lines.join('\n')));
+        }
+    }
+
     // The install script installs an Arabic font, which the PDF command looks
     // for before it saves.
     void theSystemHasAnArabicFont() { QVERIFY(toolkit::hasArabicFont()); }
@@ -191,6 +218,10 @@ private slots:
                                 << qismator::positionsOf(qismator::School::maliki)
                                 << "قسمت التركة على أقوال المذهب المالكي: الجد يقاسم الإخوة، التشريك في "
                                    "المسألة المشركة، لا رد على الزوجين.";
+        QTest::newRow("egypt")
+            << int(qismator::School::egypt) << qismator::positionsOf(qismator::School::egypt)
+            << "قسمت التركة على القانون المصري (1943 و1946): الجد مع الإخوة على المادة 22، "
+               "التشريك في المسألة المشركة، الرد على أحد الزوجين إذا انفرد.";
         QTest::newRow("hanafi and the return to a spouse")
             << int(qismator::School::hanafi)
             << qismator::Positions{GrandfatherPosition::excludes, SharedCasePosition::separate, true}
