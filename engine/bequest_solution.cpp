@@ -19,7 +19,11 @@ constexpr std::string_view kCutToTheThird =
 constexpr std::string_view kBranchShare = "نصيب فرع %1%2 من الثلث %3 من التركة";
 constexpr std::string_view kSonsBranch = "الابن المتوفى قبل المورث";
 constexpr std::string_view kDaughtersBranch = "البنت المتوفاة قبل المورث";
-constexpr std::string_view kAmongChildren = "يقسم نصيب فرع %1%2 بين أولاده للذكر مثل حظ الأنثيين: %3";
+// A branch among its children: %1 the branch, %2 its number, %3 his or her
+// children, %4 each one's share.
+constexpr std::string_view kAmongChildren = "يقسم نصيب فرع %1%2 بين %3 للذكر مثل حظ الأنثيين: %4";
+constexpr std::string_view kAmongChildrenEqually = "يقسم نصيب فرع %1%2 بين %3 بالسوية: %4";
+constexpr std::string_view kAllToOne = "نصيب فرع %1%2 كله ل%3: %4";
 constexpr std::string_view kToEachSon = "لكل ابن %1";
 constexpr std::string_view kToEachDaughter = "لكل بنت %1";
 constexpr std::string_view kToTheSon = "للابن %1";
@@ -65,12 +69,21 @@ std::vector<std::string> bequestStageLines(const BequestBlock& block) {
         const std::string number = numbered(b.number);
         if (cut && owed > 1) out.push_back(fill(kBranchShare, {name, number, b.branch.share.text()}));
         const PredeceasedChild& c = b.branch.child;
+        const bool daughter = c.child == HeirKind::bint;
+        if (c.sons + c.daughters == 1) {
+            const std::string_view one =
+                c.sons == 1 ? (daughter ? "ابنها" : "ابنه") : (daughter ? "بنتها" : "بنته");
+            out.push_back(fill(kAllToOne, {name, number, std::string(one), b.branch.share.text()}));
+            continue;
+        }
         std::string each;
         if (c.sons > 0) each += fill(c.sons > 1 ? kToEachSon : kToTheSon, {b.branch.perSon.text()});
         if (c.daughters > 0)
             each += (each.empty() ? "" : "، و") +
                     fill(c.daughters > 1 ? kToEachDaughter : kToTheDaughter, {b.branch.perDaughter.text()});
-        out.push_back(fill(kAmongChildren, {name, number, each}));
+        const std::string children = daughter ? "أولادها" : "أولاده";
+        const bool oneSex = c.sons == 0 || c.daughters == 0;
+        out.push_back(fill(oneSex ? kAmongChildrenEqually : kAmongChildren, {name, number, children, each}));
     }
     out.push_back(fill(kSecondStage, {(Fraction(1) - block.total).text()}));
     return out;

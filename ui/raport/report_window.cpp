@@ -260,8 +260,16 @@ void TFraport::setReport(const ReportContents& report) {
         const auto& rows = report.rows;
         const int before = int(report.before.size());
         gr->setRowCount(before + int(rows.size()));
-        for (int r = 0; r < before; ++r)
+        for (int r = 0; r < before; ++r) {
             for (int c = 0; c < 4; ++c) put(r, c, report.before[r][c]);
+            // A title of the block, or of the heirs after it, stands out.
+            const auto& cells = report.before[r];
+            if (cells[1].empty() && cells[2].empty() && cells[3].empty()) {
+                QFont bold = gr->item(r, 0)->font();
+                bold.setBold(true);
+                gr->item(r, 0)->setFont(bold);
+            }
+        }
         for (int r = 0; r < int(rows.size()); ++r) {
             const auto cells = rows[r].cells();
             for (int c = 0; c < 4; ++c) put(before + r, c, cells[c]);
