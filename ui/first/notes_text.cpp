@@ -86,7 +86,7 @@ const char* const kObligatoryBequest =
     "كان حيا عند موته، في حدود الثلث، بشرط ألا يكونوا وارثين: فيقسم الميراث أولا كأن الولد حي، ويخرج نصيبه "
     "وصية لا تزيد على الثلث، ثم يقسم الباقي بين الورثة مسألة جديدة. وهي للطبقة الأولى من أولاد البنات "
     "ولأولاد "
-    "الأبناء، للذكر مثل حظ الأنثيين، وتقدم على غيرها من الوصايا.";
+    "الأبناء، للذكر مثل حظ الأنثيين، وتقدم على غيرها من الوصايا.\n";
 
 // Said after the introduction when the positions are not the program's own.
 const char* const kSchoolChosen =
@@ -125,6 +125,6 @@ std::string notesText(qismator::School school, const qismator::Positions& positi
         replaceLine(text, kSharedCaseSeparate, kSharedCaseShares);
     if (positions.spouseReturn)
         replaceLine(text, kNoSpouseReturn, byTheLaw ? kSpouseReturnByArticle30 : kSpouseReturn);
-    if (byTheLaw) text.insert(text.find(kBeforeTheReferences), std::string(kObligatoryBequest) + "\n");
+    if (byTheLaw) text.insert(text.find(kBeforeTheReferences), kObligatoryBequest);
     return text;
 }
