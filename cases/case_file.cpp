@@ -82,7 +82,7 @@ bool amountKey(std::string_view key) {
 }
 bool settingKey(std::string_view key) {
     return key == "decimals" || key == "school" || key == "law" || key == "grandfather" ||
-           key == "shared_case" || key == "spouse_return";
+           key == "shared_case" || key == "spouse_return" || key == "kindred";
 }
 
 // The children who died before: a list of {"child": "ibn" or "bint",
@@ -150,6 +150,37 @@ bool yesOrNo(const json& value, std::string_view key) {
     refuse(Place{} / inQuotes(key), RefusalCode::badYesNo, {shown(value)});
 }
 
+// The distant kindred of a death: [{"path": "bint.bint", "count": 2}], the
+// count 1 when it is not given.
+std::vector<KinLine> kinOf(const json& value, const Place& place) {
+    if (!value.is_array()) refuse(place, RefusalCode::kinUnknownStep, {shown(value)});
+    if (value.size() > kMostKinLines)
+        refuse(place, RefusalCode::kinTooMany, {std::to_string(value.size()), std::to_string(kMostKinLines)});
+    std::vector<KinLine> out;
+    for (const json& entry : value) {
+        if (!entry.is_object() || !entry.contains("path"))
+            refuse(place, RefusalCode::kinUnknownStep, {shown(entry)});
+        KinLine line;
+        for (const auto& [key, n] : entry.items()) {
+            if (key == "path") {
+                const auto read = readKinPath(text(n, place / "\"path\""));
+                if (const auto* refused = std::get_if<qismator::Refusal>(&read))
+                    refuse(place, refused->code, refused->names);
+                line.path = std::get<KinPath>(read);
+            } else if (key == "count") {
+                if (!n.is_number_integer() || n.get<std::int64_t>() < kMinCount ||
+                    n.get<std::int64_t>() > kMaxCount)
+                    refuse(place / "\"count\"", RefusalCode::countOutOfRange, {shown(n)});
+                line.count = n.get<int>();
+            } else {
+                refuse(place, RefusalCode::unknownCaseKey, {inQuotes(key)});
+            }
+        }
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
 CaseDeath readDeath(const json& death, std::size_t d) {
     const Place place = deathPlace(d);
     if (!death.is_object()) refuse(place, RefusalCode::deathNotObject);
@@ -158,6 +189,8 @@ CaseDeath readDeath(const json& death, std::size_t d) {
         if (key == "heirs") {
             if (!value.is_array()) refuse(place / "\"heirs\"", RefusalCode::heirsNotList);
             for (const json& arg : value) out.heirs.push_back(text(arg, place / "\"heirs\""));
+        } else if (key == "kin") {
+            out.kin = kinOf(value, place / "\"kin\"");
         } else if (key == "deceased" && d > 0) {
             out.deceased = text(value, place / "\"deceased\"");
         } else if (key == "same" && d > 0) {
@@ -211,6 +244,7 @@ CaseFile read(std::string_view textOfFile) {
     CaseFile out;
     std::optional<GrandfatherPosition> grandfather;
     std::optional<SharedCasePosition> sharedCase;
+    std::optional<KindredMethod> kindred;
     bool law = false, spouseReturnGiven = false;
     for (const auto& [key, value] : root.items()) {
         if (key == "estate") {
@@ -234,6 +268,8 @@ CaseFile read(std::string_view textOfFile) {
             if (name != schoolKey(School::egypt))
                 refuse(Place{} / "\"law\"", RefusalCode::badLaw, {inQuotes(name)});
             law = true;
+        } else if (key == "kindred") {
+            kindred = choice(value, key, {KindredMethod::tanzil, KindredMethod::qaraba});
         } else if (key == "grandfather") {
             grandfather = choice(
                 value, key,
@@ -269,6 +305,7 @@ CaseFile read(std::string_view textOfFile) {
     if (spouseReturnGiven || !isLaw(out.school)) out.positions.spouseReturn = spouseReturn;
     if (grandfather) out.positions.grandfather = *grandfather;
     if (sharedCase) out.positions.sharedCase = *sharedCase;
+    if (kindred) out.positions.kindred = *kindred;
     return out;
 }
 
@@ -325,6 +362,10 @@ SolvedCase solve(const CaseFile& file) {
         deaths.push_back({out.heirs.back(), file.deaths[d].deceased, file.deaths[d].same});
     }
     out.amounts = amountsOf(file);
+    for (std::size_t d = 0; d < file.deaths.size() && file.deaths.size() > 1; ++d)
+        if (!file.deaths[d].kin.empty()) refuse(Place{d + 1} / "\"kin\"", RefusalCode::kinInChain);
+    if (!file.deaths.front().kin.empty() && !file.predeceased.empty())
+        refuse(Place{1} / "\"kin\"", RefusalCode::kinBesideBequest);
     if (!file.predeceased.empty()) {
         const Place place = Place{} / "\"predeceased\"";
         if (file.deaths.size() > 1) refuse(place, RefusalCode::predeceasedInChain);
@@ -394,6 +435,7 @@ std::string caseFileText(const CaseFile& file) {
             root["school"] = std::string(schoolKey(file.school));
         root["grandfather"] = std::string(positionKey(file.positions.grandfather));
         root["shared_case"] = std::string(positionKey(file.positions.sharedCase));
+        root["kindred"] = std::string(positionKey(file.positions.kindred));
         root["spouse_return"] = file.positions.spouseReturn ? "yes" : "no";
     }
     if (!file.predeceased.empty()) {
@@ -409,6 +451,12 @@ std::string caseFileText(const CaseFile& file) {
         nlohmann::ordered_json entry;
         if (d > 0) entry["deceased"] = death.deceased;
         entry["heirs"] = death.heirs;
+        if (!death.kin.empty()) {
+            nlohmann::ordered_json kin = nlohmann::ordered_json::array();
+            for (const KinLine& line : death.kin)
+                kin.push_back({{"path", kinPathText(line.path)}, {"count", line.count}});
+            entry["kin"] = std::move(kin);
+        }
         if (d > 0) {
             entry["same"] = nlohmann::ordered_json::object();
             for (const auto& [heir, person] : death.same) entry["same"][heir] = person;

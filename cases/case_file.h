@@ -30,6 +30,7 @@
 
 #include "amounts.h"
 #include "heirs.h"
+#include "kin_lines.h"
 #include "obligatory_bequest.h"
 #include "positions.h"
 #include "refusals.h"
@@ -53,6 +54,7 @@ struct CaseDeath {
     std::vector<std::string> heirs;                         // the family's words (heir_words.h)
     std::string deceased;                                   // empty for the first death
     std::vector<std::pair<std::string, std::string>> same;  // his heir's name, the person met
+    std::vector<KinLine> kin = {};  // the distant kindred: "kin": [{"path": "bint.bint", "count": 1}]
 };
 
 struct CaseFile {

@@ -56,6 +56,13 @@ public:
         if (const auto refusal =
                 refusalOfPredeceased(request_.heirs, request_.predeceased, request_.positions))
             refuse("--predeceased: " + refusalText(*refusal, Language::english));
+        if (request_.kin.size() > kMostKinLines)
+            refuse("--kin: " +
+                   refusalText({RefusalCode::kinTooMany,
+                                {std::to_string(request_.kin.size()), std::to_string(kMostKinLines)}},
+                               Language::english));
+        if (!request_.kin.empty() && !request_.predeceased.empty())
+            refuse("--kin: " + refusalText({RefusalCode::kinBesideBequest, {}}, Language::english));
         return request_;
     }
 
@@ -133,6 +140,11 @@ private:
             if (path.find('\0') != std::string_view::npos)
                 refuse("--case: a path cannot hold a NUL character");
             request_.casePath = std::string(path);
+        } else if (name == "--kin") {
+            request_.kin.push_back(kinLine(value(name, inlineValue)));
+        } else if (name == "--kindred") {
+            request_.positions.kindred =
+                choice(name, valueOnce(name, inlineValue), {KindredMethod::tanzil, KindredMethod::qaraba});
         } else if (name == "--predeceased") {
             request_.predeceased.push_back(predeceasedChild(value(name, inlineValue)));
         } else if (name == "--count") {
@@ -140,6 +152,23 @@ private:
         } else {
             refuse("unknown option " + quoted(arg) + " (see --help)");
         }
+    }
+
+    // "bint.bint=2": two daughters of one daughter of the deceased.
+    static KinLine kinLine(std::string_view text) {
+        const auto equals = text.find('=');
+        const auto read = readKinPath(text.substr(0, equals));
+        if (const auto* refused = std::get_if<qismator::Refusal>(&read))
+            refuse("--kin: " + refusalText(*refused, Language::english));
+        KinLine line{std::get<KinPath>(read), 1};
+        if (equals != std::string_view::npos) {
+            const auto count = cases::parseCount(text.substr(equals + 1));
+            if (!count)
+                refuse("--kin: " +
+                       refusalText({RefusalCode::countOutOfRange, {quotedShort(text)}}, Language::english));
+            line.count = *count;
+        }
+        return line;
     }
 
     // "ibn:ibn=3,bint=2": a son who died before, with three sons and two
@@ -234,6 +263,9 @@ private:
             refuse(
                 "--case: the children who died before come from the case file, and --predeceased cannot be "
                 "given beside it");
+        if (!request_.kin.empty())
+            refuse(
+                "--case: the distant kindred come from the case file, and --kin cannot be given beside it");
     }
 
     // The settings given, which override a case file's.
@@ -244,6 +276,7 @@ private:
         given.grandfather = optionsGiven_.contains("--grandfather");
         given.sharedCase = optionsGiven_.contains("--shared-case");
         given.spouseReturn = optionsGiven_.contains("--spouse-return");
+        given.kindred = optionsGiven_.contains("--kindred");
     }
 
     // The three amounts; a refusal names the option whose text was refused.

@@ -18,6 +18,7 @@
 
 #include "amounts.h"
 #include "heirs.h"
+#include "kin_lines.h"
 #include "obligatory_bequest.h"
 #include "positions.h"
 
@@ -38,11 +39,14 @@ struct CalculatorRequest {
     // The children who died before the deceased (--predeceased), whose own
     // children the Egyptian law gives an obligatory bequest.
     std::vector<PredeceasedChild> predeceased;
+    // The distant kindred (--kin), who divide what the heirs leave.
+    std::vector<KinLine> kin;
 
     // Which settings the command line gave, so that beside a case file it
     // overrides the file's own.
     struct Given {
-        bool decimals = false, school = false, grandfather = false, sharedCase = false, spouseReturn = false;
+        bool decimals = false, school = false, grandfather = false, sharedCase = false, spouseReturn = false,
+             kindred = false;
     } given;
 };
 

@@ -9,7 +9,8 @@ constexpr std::string_view kUsage =
     R"(Usage: qismator-calc [--estate TEXT] [--debts TEXT] [--bequest TEXT]
                      [--decimals N] [--bequest-consent] [--json] [--explain]
                      [--export FILE] [--school NAME] [--law egypt]
-                     [--predeceased CHILD:ibn=N,bint=N]...
+                     [--predeceased CHILD:ibn=N,bint=N]... [--kin PATH[=N]]...
+                     [--kindred tanzil|qaraba]
                      [--grandfather excludes|shares|article22]
                      [--shared-case separate|shares] [--spouse-return no|yes]
                      [--compare] [--count NAME=N]... KEY[=N]...
@@ -64,6 +65,17 @@ divide the rest.
                   of bequests (1946): the grandfather by its article 22, the
                   full brothers sharing in the shared case, the rest
                   returned to a spouse who is the only heir (article 30)
+  --kin PATH[=N]  one of the distant kindred (repeatable), as his line from
+                  the deceased: steps ibn, bint, ab, om, akh1, okht1, akh2,
+                  okht2, akh3, okht3 joined by dots (bint.bint a daughter's
+                  daughter, om.akh1 a maternal uncle, ab.akh1.bint a paternal
+                  uncle's daughter); N persons at its end, of one parent. They
+                  divide what the heirs leave when no heir but a spouse is
+                  there, before any return to the spouse
+  --kindred tanzil|qaraba
+                  how the distant kindred divide: each in the place of the
+                  heir he is linked through, or by class, degree and strength
+                  (qaraba in the Hanafi school and Egypt's law)
   --predeceased CHILD:ibn=N,bint=N
                   under --law egypt, a son (ibn) or daughter (bint) who died
                   before the deceased, with his or her own sons and
@@ -93,8 +105,8 @@ divide the rest.
                   school options given beside it override the file's; every
                   death is divided under the same positions. In the file the
                   father is ab, and the grandfather jad, whatever his share;
-                  "law" and "predeceased" (a case of one death) as the
-                  options give them
+                  "law", "kindred", "predeceased" and a death's "kin" (a
+                  case of one death) as the options give them
   --help          prints this help
 
 Give the whole family: any number of male residuaries, in any order. The

@@ -156,7 +156,8 @@ nlohmann::ordered_json jsonPositions(School school, const Positions& positions) 
     nlohmann::ordered_json out = {{"school", schoolKey(school)},
                                   {"grandfather", positionKey(positions.grandfather)},
                                   {"shared_case", positionKey(positions.sharedCase)},
-                                  {"spouse_return", positions.spouseReturn}};
+                                  {"spouse_return", positions.spouseReturn},
+                                  {"kindred", positionKey(positions.kindred)}};
     if (positions.law != Law::none) out["law"] = lawKey(positions.law);
     return out;
 }
@@ -254,6 +255,18 @@ void addBequestKeys(nlohmann::ordered_json& report, const Calculation& c) {
     report["obligatory_bequest"] = std::move(branches);
     report["amounts"]["obligatory"] = amount(c.amounts.settlement.obligatory, d);
     report["payments"]["obligatory"] = money(c.amounts.payments.obligatory, d);
+}
+
+void addKinKeys(nlohmann::ordered_json& report, const Calculation& c) {
+    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < c.kin.size(); ++i) {
+        const Fraction& share = c.kinShares[i];
+        lines.push_back({{"path", kinPathText(c.kin[i].path)},
+                         {"count", c.kin[i].count},
+                         {"parts", static_cast<Parts>((share * Fraction(c.state.base)).numerator())},
+                         {"fraction", share.text()}});
+    }
+    report["kin"] = std::move(lines);
 }
 
 nlohmann::ordered_json jsonMoney(std::int64_t units, int decimals) { return money(units, decimals); }

@@ -52,8 +52,14 @@ nlohmann::ordered_json jsonSolution(const Solution& solution);
 // the amounts and the payments.
 void addBequestKeys(nlohmann::ordered_json& report, const Calculation& calculation);
 
+// The distant kindred beside the rows: "kin", a line each, {"path":
+// "bint.bint", "count": 1, "parts": 1, "fraction": "1/4"}, one person's
+// parts of "base" and fraction of the estate (0 for one who takes nothing).
+void addKinKeys(nlohmann::ordered_json& report, const Calculation& calculation);
+
 // The positions in force: {"school": "maliki", "grandfather": "shares",
-// "shared_case": "shares", "spouse_return": false}.
+// "shared_case": "shares", "spouse_return": false, "kindred": "tanzil"},
+// and "law" where a law is in force.
 nlohmann::ordered_json jsonPositions(School school, const Positions& positions);
 
 // The schools side by side: {"notes": {"jad": "5/6", "akh1": "0/1"}, "maliki": {...}, ...},

@@ -89,7 +89,7 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
 
     try {
         const Calculation calculation = calculate(request.heirs, request.amounts, request.bequestConsent,
-                                                  request.positions, request.predeceased);
+                                                  request.positions, request.predeceased, request.kin);
         const std::vector<ReportRow>& rows = calculation.rows;
         // The file first: when it cannot be written, nothing is printed that a
         // script could take for the whole result.
@@ -108,6 +108,7 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
             report["solution"] = jsonSolution(calculation.solution);
             report["positions"] = jsonPositions(request.school, request.positions);
             if (calculation.bequestBlock) addBequestKeys(report, calculation);
+            if (!calculation.kin.empty()) addKinKeys(report, calculation);
             if (request.compare) {
                 const std::optional<std::int64_t> net = calculation.moneyToDivide();
                 const std::vector<ComparedHeir> compared =

@@ -76,6 +76,7 @@ void overrideByTheCommandLine(CaseFile& file, const CalculatorRequest& request) 
     }
     if (given.school || given.grandfather) file.positions.grandfather = request.positions.grandfather;
     if (given.school || given.sharedCase) file.positions.sharedCase = request.positions.sharedCase;
+    if (given.school || given.kindred) file.positions.kindred = request.positions.kindred;
     if (given.spouseReturn) file.positions.spouseReturn = request.positions.spouseReturn;
 }
 
@@ -130,6 +131,9 @@ std::vector<std::string> plainArguments(const CalculatorRequest& request, const 
     if (request.json) args.emplace_back("--json");
     if (request.explain) args.emplace_back("--explain");
     if (request.exportPath) args.insert(args.end(), {"--export", *request.exportPath});
+    args.insert(args.end(), {"--kindred", std::string(positionKey(p.kindred))});
+    for (const KinLine& line : file.deaths.front().kin)
+        args.push_back("--kin=" + kinPathText(line.path) + "=" + std::to_string(line.count));
     for (const PredeceasedChild& c : file.predeceased) {
         std::string children;
         if (c.sons > 0) children = "ibn=" + std::to_string(c.sons);
@@ -165,7 +169,8 @@ int run(const CalculatorRequest& request, std::ostream& out, std::ostream& err) 
         if (status != kDone) return status;
         // With an obligatory bequest the chain, which knows the heirs alone,
         // has nothing to add.
-        if (!request.json || !file.predeceased.empty()) return print(out, err, plainOut.str());
+        if (!request.json || !file.predeceased.empty() || !file.deaths.front().kin.empty())
+            return print(out, err, plainOut.str());
         ordered_json report = ordered_json::parse(plainOut.str());
         addChainKeys(report, chain, rows, amounts);
         return print(out, err, report.dump(2) + "\n");

@@ -1,7 +1,10 @@
 #include "calculation.h"
 
+#include <numeric>
+
 #include "bequest_solution.h"
 #include "calcule.h"
+#include "report_order.h"
 #include "solution_text.h"
 
 namespace qismator {
@@ -14,24 +17,72 @@ Calculation calculate(const HeirSelection& heirs, const std::optional<EstateAmou
 Calculation calculate(const HeirSelection& given, const std::optional<EstateAmounts>& amounts,
                       bool heirsConsent, const Positions& positions,
                       std::span<const PredeceasedChild> predeceased) {
+    return calculate(given, amounts, heirsConsent, positions, predeceased, {});
+}
+
+namespace {
+
+// The kindred's share of what the heirs leave: the state put over a base
+// that holds every kinsman's parts.
+void divideAmongTheKindred(Calculation& c, const HeirSelection& heirs) {
+    ShareState& state = c.state;
+    Parts assigned = 0;
+    for (const ReportKind& kind : reportKinds())
+        assigned = checkedAdd(assigned, checkedMul(partsOf(kind, state), countOf(kind, heirs)));
+    const Fraction left(state.base - assigned, state.base);
+    const std::vector<Fraction> each = divideAmongKindred(c.kin, c.rulings.positions.kindred);
+    Parts base = state.base;
+    for (const Fraction& f : each) {
+        c.kinShares.push_back(f * left);
+        const auto d = static_cast<Parts>(c.kinShares.back().denominator());
+        base = checkedMul(base / std::gcd(base, d), d);
+    }
+    if (c.kinInherit()) scaleAllShares(state, base / state.base);
+}
+
+// Their rows after the heirs', over the same base, with the money of the same net.
+void addKinRows(Calculation& c, const std::optional<Settlement>& settlement) {
+    for (std::size_t i = 0; i < c.kin.size(); ++i) {
+        const Fraction& share = c.kinShares[i];
+        if (!(share > Fraction())) continue;
+        const auto parts = static_cast<Parts>((share * Fraction(c.state.base)).numerator());
+        std::optional<std::int64_t> money;
+        if (settlement && settlement->moneyToDivide())
+            money = moneyOf(parts, *settlement->moneyToDivide(), c.state.base);
+        const KinPath& path = c.kin[i].path;
+        c.rows.push_back({kinLabel(path), c.kin[i].count, c.state.base, parts, money,
+                          settlement ? settlement->decimals : 0, maleStep(path.back()) ? "ibn" : "bint"});
+    }
+}
+
+}  // namespace
+
+Calculation calculate(const HeirSelection& given, const std::optional<EstateAmounts>& amounts,
+                      bool heirsConsent, const Positions& givenPositions,
+                      std::span<const PredeceasedChild> predeceased, std::span<const KinLine> kin) {
+    // The kindred come before the return to a spouse.
+    Positions positions = givenPositions;
+    if (!kin.empty()) positions.spouseReturn = false;
     std::optional<ObligatoryBequest> bequest;
     if (!predeceased.empty()) bequest = obligatoryBequest(given, predeceased, positions);
     // The living heirs divide their own problem: all the estate, or what the
     // bequest leaves.
     const HeirSelection heirs = bequest ? bequest->heirs : given;
-    Calculation c{rule(heirs, positions), {}, {}, amounts, {}, {}, {}, {}};
+    Calculation c{rule(heirs, positions), {}, {}, amounts, {}, {}, {}, {}, {kin.begin(), kin.end()}, {}};
     c.bequest = std::move(bequest);
     const PhaseResults phases = runPhases(c.rulings);
     c.state = phases.final;
     c.solution = solve(heirs, c.rulings, phases);
+    if (!c.kin.empty()) divideAmongTheKindred(c, heirs);
     std::optional<Settlement> settlement;
     if (amounts) {
         settlement = settle(*amounts, heirsConsent, c.bequest ? c.bequest->total : Fraction());
         c.rows = reportRows(heirs, c.state, *settlement);
-        c.amounts = reportAmounts(*settlement, c.rows);
     } else {
         c.rows = reportRows(heirs, c.state);
     }
+    addKinRows(c, settlement);
+    if (settlement) c.amounts = reportAmounts(*settlement, c.rows);
     if (c.bequest) c.bequestBlock = bequestBlock(*c.bequest, c.state, c.rows, settlement);
     return c;
 }
@@ -55,6 +106,21 @@ std::vector<std::string> excludedLines(const Calculation& c) {
     std::vector<std::string> lines;
     for (const SolutionLine& line : c.solution.heirs)
         if (line.status == HeirStatus::excluded) lines.push_back(heirReasonLine(line));
+    // The kindred who take nothing: an heir besides a spouse is there, or a
+    // nearer kinsman.
+    for (std::size_t i = 0; i < c.kin.size(); ++i) {
+        if (c.kinShares[i] > Fraction()) continue;
+        const bool many = c.kin[i].count > 1;
+        std::string line(kinLabel(c.kin[i].path));
+        if (many) line += " (" + std::to_string(c.kin[i].count) + ")";
+        if (c.kinInherit())
+            line +=
+                many ? ": يحجبهم من هو أقرب منهم من ذوي الأرحام" : ": يحجبه من هو أقرب منه من ذوي الأرحام";
+        else
+            line += many ? ": من ذوي الأرحام، فلا يرثون مع وارث غير الزوجين"
+                         : ": من ذوي الأرحام، فلا يرث مع وارث غير الزوجين";
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 

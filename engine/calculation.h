@@ -22,6 +22,7 @@
 
 #include "amounts.h"
 #include "bequest_report.h"
+#include "distant_kindred.h"
 #include "heirs.h"
 #include "obligatory_bequest.h"
 #include "positions.h"
@@ -48,6 +49,16 @@ struct Calculation {
     // living heirs' own problem.
     std::optional<ObligatoryBequest> bequest;
     std::optional<BequestBlock> bequestBlock;
+    // The distant kindred given (kin_lines.h), and each line's one person's
+    // share of the estate, which is 0 where an heir other than a spouse
+    // leaves them nothing; their rows follow the heirs'.
+    std::vector<KinLine> kin;
+    std::vector<Fraction> kinShares;
+    bool kinInherit() const {
+        for (const Fraction& f : kinShares)
+            if (f > Fraction()) return true;
+        return false;
+    }
 
     const Settlement& settlement() const { return amounts.settlement; }
     // Whether any amount was given: then lines below the rows say where the estate goes.
@@ -73,6 +84,13 @@ Calculation calculate(const HeirSelection& heirs, const std::optional<EstateAmou
 Calculation calculate(const HeirSelection& heirs, const std::optional<EstateAmounts>& amounts,
                       bool heirsConsent, const Positions& positions,
                       std::span<const PredeceasedChild> predeceased);
+
+// The same with the distant kindred, who divide what the heirs leave when
+// no heir but a spouse is there (distant_kindred.h): a spouse then keeps his
+// share alone, the rest not returned to him.
+Calculation calculate(const HeirSelection& heirs, const std::optional<EstateAmounts>& amounts,
+                      bool heirsConsent, const Positions& positions,
+                      std::span<const PredeceasedChild> predeceased, std::span<const KinLine> kin);
 
 // The lines below the rows (report_amounts.h) from the estate to the net,
 // which say what comes out before the heirs, and those after it, which sum

@@ -38,6 +38,9 @@ constexpr std::string_view positionName(SharedCasePosition position) {
     return position == SharedCasePosition::shares ? "التشريك في المسألة المشركة"
                                                   : "لا تشريك في المسألة المشركة";
 }
+constexpr std::string_view positionName(KindredMethod method) {
+    return method == KindredMethod::qaraba ? "ذوو الأرحام بالقرابة" : "ذوو الأرحام بالتنزيل";
+}
 constexpr std::string_view spouseReturnName(bool spouseReturn) {
     return spouseReturn ? "الرد على أحد الزوجين إذا انفرد" : "لا رد على الزوجين";
 }

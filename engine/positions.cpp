@@ -6,12 +6,12 @@ Positions positionsOf(School school) {
     using G = GrandfatherPosition;
     using S = SharedCasePosition;
     switch (school) {
-        case School::notes:
-        case School::hanafi: return {G::excludes, S::separate, false};
+        case School::notes: return {G::excludes, S::separate, false};
+        case School::hanafi: return {G::excludes, S::separate, false, Law::none, KindredMethod::qaraba};
         case School::maliki:
         case School::shafii: return {G::shares, S::shares, false};
         case School::hanbali: return {G::shares, S::separate, false};
-        case School::egypt: return {G::article22, S::shares, true, Law::egypt};
+        case School::egypt: return {G::article22, S::shares, true, Law::egypt, KindredMethod::qaraba};
     }
     return {};
 }
@@ -45,6 +45,10 @@ std::string_view positionKey(GrandfatherPosition position) {
 
 std::string_view positionKey(SharedCasePosition position) {
     return position == SharedCasePosition::shares ? "shares" : "separate";
+}
+
+std::string_view positionKey(KindredMethod method) {
+    return method == KindredMethod::qaraba ? "qaraba" : "tanzil";
 }
 
 std::string_view lawKey(Law law) { return law == Law::egypt ? "egypt" : ""; }

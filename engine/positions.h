@@ -52,11 +52,16 @@ enum class SharedCasePosition : std::uint8_t {
 // died before the deceased take an obligatory bequest first.
 enum class Law : std::uint8_t { none, egypt };
 
+// How the distant kindred divide (distant_kindred.h): each in the place of
+// the heir he is linked through, or by class, degree and strength.
+enum class KindredMethod : std::uint8_t { tanzil, qaraba };
+
 struct Positions {
     GrandfatherPosition grandfather = GrandfatherPosition::excludes;
     SharedCasePosition sharedCase = SharedCasePosition::separate;
     bool spouseReturn = false;  // with no other heir, the rest goes back to the spouse
     Law law = Law::none;
+    KindredMethod kindred = KindredMethod::tanzil;
 
     bool operator==(const Positions&) const = default;
 };
@@ -80,9 +85,11 @@ constexpr bool isLaw(School school) { return school == School::egypt; }
 std::string_view schoolKey(School school);
 std::optional<School> schoolOfKey(std::string_view key);
 
-// "excludes", "shares" or "article22"; "separate" or "shares"; "egypt".
+// "excludes", "shares" or "article22"; "separate" or "shares"; "tanzil" or
+// "qaraba"; "egypt".
 std::string_view positionKey(GrandfatherPosition position);
 std::string_view positionKey(SharedCasePosition position);
+std::string_view positionKey(KindredMethod method);
 std::string_view lawKey(Law law);
 
 }  // namespace qismator

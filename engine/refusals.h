@@ -78,7 +78,17 @@ enum class RefusalCode : std::uint8_t {
     predeceasedTooMany,      // %1 children, more than %2
     predeceasedOverCount,    // %1 the son's sons or daughters, %2 in all with the heirs'
     predeceasedGeneration,   // a predeceased son's sons beside son's son's sons
-    predeceasedInChain,      // a bequest in a case of successive deaths; the last code
+    predeceasedInChain,      // a bequest in a case of successive deaths
+
+    // The distant kindred's lines (%1 the line as given):
+    kinUnknownStep,    // a word of it is no step
+    kinIllFormed,      // its steps do not follow one another as a line can
+    kinNamesAnHeir,    // it names an heir, whose key is %2
+    kinResiduary,      // it names a residuary the program does not list
+    kinTooLong,        // more than %2 steps
+    kinTooMany,        // %1 lines, more than %2
+    kinBesideBequest,  // beside an obligatory bequest
+    kinInChain,        // in a case of successive deaths; the last code
 };
 
 enum class Language : std::uint8_t { english, arabic };

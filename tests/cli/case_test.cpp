@@ -205,6 +205,26 @@ TEST_F(Case, TheObligatoryBequest) {
     EXPECT_NE(chain.err.find("a case of successive deaths cannot hold it"), std::string::npos) << chain.err;
 }
 
+// A death's distant kindred, and the method as a setting of the case,
+// divide as --kin and --kindred do; refused in a chain of deaths.
+TEST_F(Case, TheDistantKindred) {
+    const std::string file = R"({"estate": "1000", "kindred": "qaraba", "deaths": [{"heirs": ["zawj"],
+        "kin": [{"path": "om.okht1.ibn", "count": 2}, {"path": "om.akh1.bint"}]}]})";
+    const Outcome r = runCase(file);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, run({"zawj", "--kin", "om.okht1.ibn=2", "--kin", "om.akh1.bint", "--kindred", "qaraba",
+                          "--estate", "1000"})
+                         .out);
+    const Outcome chain = runCase(R"({"deaths": [{"heirs": ["zawj", "am1"], "kin": [{"path": "bint.bint"}]},
+        {"deceased": "1:am1", "heirs": ["ibn"]}]})");
+    EXPECT_NE(chain.err.find("death 1, \"kin\": the distant kindred are divided for one death"),
+              std::string::npos)
+        << chain.err;
+    EXPECT_NE(
+        runCase(R"({"deaths": [{"heirs": ["zawj"], "kin": [{"path": "ibn.ibn"}]}]})").err.find("give it as"),
+        std::string::npos);
+}
+
 // The same heirs and amounts as arguments print the same.
 TEST_F(Case, OneDeathIsThePlainCalculation) {
     const std::string oneDeath =

@@ -280,7 +280,8 @@ TEST(Output, Json) {
     "school": "notes",
     "grandfather": "excludes",
     "shared_case": "separate",
-    "spouse_return": false
+    "spouse_return": false,
+    "kindred": "tanzil"
   }
 }
 )");
@@ -554,4 +555,32 @@ TEST(Output, TheObligatoryBequestInJson) {
     EXPECT_EQ(inherits["obligatory_bequest"][0]["owed"], false);
     EXPECT_EQ(inherits["obligatory_bequest"][0]["fraction"], "0");
     EXPECT_EQ(inherits["shares"]["bintibn1"], 1);
+}
+
+// The distant kindred follow the heirs' rows by their names, over the same
+// base; those who take nothing are named among the excluded in the file;
+// "kin" in JSON gives each line's parts and fraction.
+TEST(Output, TheDistantKindred) {
+    EXPECT_EQ(run({"zawj", "--kin", "bint.bint", "--kin", "okht1.bint", "--estate", "1000"}).out,
+              kHeadingLine +
+                  "\n"
+                  "*  |  الزوج  |  1  |  4\\2  |  500\n"
+                  "*  |  بنت البنت  |  1  |  4\\1  |  250\n"
+                  "*  |  بنت الأخت الشقيقة  |  1  |  4\\1  |  250\n"
+                  "\n"
+                  "التركة: 1000\n"
+                  "الديون ونفقات التجهيز: 0\n"
+                  "الوصية: 0\n"
+                  "الوصية المنفذة: 0\n"
+                  "الباقي للورثة: 1000\n"
+                  "مجموع ما يأخذه الورثة: 1000\n");
+    const auto json = nlohmann::json::parse(
+        run({"zawj", "--kin", "om.okht1.ibn=2", "--kin", "om.akh1.bint", "--kindred", "qaraba", "--json"})
+            .out);
+    EXPECT_EQ(json["base"], 8);
+    EXPECT_EQ(json["positions"]["kindred"], "qaraba");
+    EXPECT_EQ(json["kin"], nlohmann::json::parse(R"([
+        {"path": "om.okht1.ibn", "count": 2, "parts": 1, "fraction": "1/8"},
+        {"path": "om.akh1.bint", "count": 1, "parts": 2, "fraction": "1/4"}])"));
+    EXPECT_EQ(json["amounts"]["unassigned"]["exact"], "0");
 }

@@ -282,13 +282,16 @@ TEST(Positions, EgyptsSharedCaseAndReturnToASpouse) {
 
 TEST(Positions, ThePresets) {
     EXPECT_EQ(positionsOf(School::notes), Positions{});
-    EXPECT_EQ(positionsOf(School::hanafi), Positions{});
+    EXPECT_EQ(positionsOf(School::hanafi),
+              (Positions{GrandfatherPosition::excludes, SharedCasePosition::separate, false, Law::none,
+                         KindredMethod::qaraba}));
     EXPECT_EQ(positionsOf(School::maliki),
               (Positions{GrandfatherPosition::shares, SharedCasePosition::shares}));
     EXPECT_EQ(positionsOf(School::shafii), positionsOf(School::maliki));
     EXPECT_EQ(positionsOf(School::hanbali), kShares);
     EXPECT_EQ(positionsOf(School::egypt),
-              (Positions{GrandfatherPosition::article22, SharedCasePosition::shares, true, Law::egypt}));
+              (Positions{GrandfatherPosition::article22, SharedCasePosition::shares, true, Law::egypt,
+                         KindredMethod::qaraba}));
     for (School school : kSchools) EXPECT_EQ(schoolOfKey(schoolKey(school)), school);
     EXPECT_EQ(schoolOfKey("zahiri"), std::nullopt);
 }

@@ -10,7 +10,7 @@ namespace {
 
 TEST(Refusals, EveryCodeIsWordedInBothLanguages) {
     const std::vector<std::string> names = {"\"2:ibn#1\"", "\"1:om\"", "\"shares\""};
-    for (int c = 0; c <= static_cast<int>(RefusalCode::predeceasedInChain); ++c) {
+    for (int c = 0; c <= static_cast<int>(RefusalCode::kinInChain); ++c) {
         const Refusal refusal{static_cast<RefusalCode>(c), names};
         const std::string english = refusalText(refusal, Language::english);
         const std::string arabic = refusalText(refusal, Language::arabic);

@@ -74,6 +74,14 @@ const char* const kSpouseReturn =
     "يرد ما بقي من التركة على أصحاب الفروض غير الزوجين، فإن لم يكن للميت وارث غير أحد الزوجين رد عليه ما بقي "
     "بعد فرضه، ولا تصرف التركة معه إلى ذوي الأرحام.";
 
+// The distant kindred's paragraph, by the method in force.
+const char* const kKindredByTanzil =
+    "إذا لم يترك الميت عصبة ولا أصحاب فروض صرفت التركة إلى ذوي الأرحام، وينزل كل واحد منهم منزلة من أدلى به، "
+    "فتأخذ العمة نصيب الأب، وتأخذ الخالة نصيب الأم، وهكذا.";
+const char* const kKindredByQaraba =
+    "إذا لم يترك الميت عصبة ولا أصحاب فروض غير أحد الزوجين صرفت التركة أو ما بقي بعد فرض الزوج إلى ذوي "
+    "الأرحام على القرابة: يقدم فرع الميت، ثم أصوله غير الوارثين، ثم فروع أبويه، ثم فروع أجداده وجداته؛ ثم "
+    "الأقرب درجة، ثم الأقوى قرابة، وللأب في الصنف الرابع الثلثان وللأم الثلث، وللذكر مثل حظ الأنثيين.";
 const char* const kSpouseReturnByArticle30 =
     "يرد ما بقي من التركة على أصحاب الفروض غير الزوجين، فإن لم يوجد عاصب ولا صاحب فرض نسبي ولا أحد من ذوي "
     "الأرحام رد على أحد الزوجين ما بقي بعد فرضه (المادة 30 من قانون المواريث). والبرنامج لا يحسب ذوي الأرحام "
@@ -125,6 +133,8 @@ std::string notesText(qismator::School school, const qismator::Positions& positi
         replaceLine(text, kSharedCaseSeparate, kSharedCaseShares);
     if (positions.spouseReturn)
         replaceLine(text, kNoSpouseReturn, byTheLaw ? kSpouseReturnByArticle30 : kSpouseReturn);
+    if (positions.kindred == qismator::KindredMethod::qaraba)
+        replaceLine(text, kKindredByTanzil, kKindredByQaraba);
     if (byTheLaw) text.insert(text.find(kBeforeTheReferences), kObligatoryBequest);
     return text;
 }

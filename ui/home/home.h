@@ -104,7 +104,7 @@ public:
     QMenu* schoolMenu;
     std::array<QAction*, qismator::kSchools.size()> schoolItems;  // in kSchools' order
     QAction *grandfatherExcludes, *grandfatherShares, *grandfatherArticle22;
-    QAction *sharedCaseSeparate, *sharedCaseShares, *spouseReturn;
+    QAction *sharedCaseSeparate, *sharedCaseShares, *kindredTanzil, *kindredQaraba, *spouseReturn;
     QLabel* positionsLine;
 
     // The children who died before the deceased, shown while Egypt's law is

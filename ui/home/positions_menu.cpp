@@ -23,6 +23,7 @@
 #include "utf8_text.h"
 
 using qismator::GrandfatherPosition;
+using qismator::KindredMethod;
 using qismator::School;
 using qismator::SharedCasePosition;
 using toolkit::fromUtf8;
@@ -36,6 +37,7 @@ const QString kSchoolSetting = QStringLiteral("positions/school");
 const QString kGrandfatherSetting = QStringLiteral("positions/grandfather");
 const QString kSharedCaseSetting = QStringLiteral("positions/shared_case");
 const QString kSpouseReturnSetting = QStringLiteral("positions/spouse_return");
+const QString kKindredSetting = QStringLiteral("positions/kindred");
 
 QString keyText(std::string_view key) { return QString::fromLatin1(key.data(), qsizetype(key.size())); }
 
@@ -77,6 +79,12 @@ void TFm::createPositionsMenu() {
     sharedCaseShares = item(sharedCase, QStringLiteral("shared_case_shares"),
                             words::positionName(SharedCasePosition::shares));
     schoolMenu->addSeparator();
+    auto* kindred = new QActionGroup(this);
+    kindredTanzil =
+        item(kindred, QStringLiteral("kindred_tanzil"), words::positionName(KindredMethod::tanzil));
+    kindredQaraba =
+        item(kindred, QStringLiteral("kindred_qaraba"), words::positionName(KindredMethod::qaraba));
+    schoolMenu->addSeparator();
     spouseReturn = item(nullptr, QStringLiteral("spouse_return"), words::spouseReturnName(true));
 
     const auto switchTo = [this](auto change) {
@@ -96,6 +104,10 @@ void TFm::createPositionsMenu() {
             switchTo([](auto& p) { p.sharedCase = SharedCasePosition::separate; }));
     connect(sharedCaseShares, &QAction::triggered, this,
             switchTo([](auto& p) { p.sharedCase = SharedCasePosition::shares; }));
+    connect(kindredTanzil, &QAction::triggered, this,
+            switchTo([](auto& p) { p.kindred = KindredMethod::tanzil; }));
+    connect(kindredQaraba, &QAction::triggered, this,
+            switchTo([](auto& p) { p.kindred = KindredMethod::qaraba; }));
     connect(spouseReturn, &QAction::triggered, this,
             switchTo([this](auto& p) { p.spouseReturn = spouseReturn->isChecked(); }));
 
@@ -124,6 +136,8 @@ void TFm::readRememberedPositions() {
         if (read(kGrandfatherSetting) == qismator::positionKey(p)) positions_.grandfather = p;
     for (SharedCasePosition p : {SharedCasePosition::separate, SharedCasePosition::shares})
         if (read(kSharedCaseSetting) == qismator::positionKey(p)) positions_.sharedCase = p;
+    for (KindredMethod m : {KindredMethod::tanzil, KindredMethod::qaraba})
+        if (read(kKindredSetting) == qismator::positionKey(m)) positions_.kindred = m;
     const std::string spouseReturn = read(kSpouseReturnSetting);
     if (spouseReturn == "yes" || spouseReturn == "no") positions_.spouseReturn = spouseReturn == "yes";
 }
@@ -142,6 +156,7 @@ void TFm::choosePositions(const qismator::Positions& positions) {
     toolkit::remember(kSchoolSetting, keyText(qismator::schoolKey(school_)));
     toolkit::remember(kGrandfatherSetting, keyText(qismator::positionKey(positions.grandfather)));
     toolkit::remember(kSharedCaseSetting, keyText(qismator::positionKey(positions.sharedCase)));
+    toolkit::remember(kKindredSetting, keyText(qismator::positionKey(positions.kindred)));
     toolkit::remember(kSpouseReturnSetting,
                       positions.spouseReturn ? QStringLiteral("yes") : QStringLiteral("no"));
     showPositions();
@@ -161,6 +176,7 @@ void TFm::showPositions() {
         ->setChecked(true);
     const bool sharing = positions_.sharedCase == SharedCasePosition::shares;
     (sharing ? sharedCaseShares : sharedCaseSeparate)->setChecked(true);
+    (positions_.kindred == KindredMethod::qaraba ? kindredQaraba : kindredTanzil)->setChecked(true);
     spouseReturn->setChecked(positions_.spouseReturn);
 
     const QString list = positionsList(positions_);

@@ -12,6 +12,7 @@ QString positionsList(const qismator::Positions& positions) {
     namespace words = qismator::position_texts;
     return QStringList{fromUtf8(words::positionName(positions.grandfather)),
                        fromUtf8(words::positionName(positions.sharedCase)),
+                       fromUtf8(words::positionName(positions.kindred)),
                        fromUtf8(words::spouseReturnName(positions.spouseReturn))}
         .join(QStringLiteral("، "));
 }

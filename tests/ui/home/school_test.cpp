@@ -113,8 +113,8 @@ private slots:
     // make it are checked, and the line names it.
     void theProgramsOwnAtFirst() {
         QISMATOR_COMPARE_TEXT(home->Fm->schoolMenu->title(), QStringLiteral("المذهب"));
-        QCOMPARE(checkedItems(),
-                 QStringList({"school_notes", "grandfather_excludes", "shared_case_separate"}));
+        QCOMPARE(checkedItems(), QStringList({"school_notes", "grandfather_excludes", "shared_case_separate",
+                                              "kindred_tanzil"}));
         QISMATOR_COMPARE_TEXT(positionsLine(), QStringLiteral("الأقوال المتبعة: اختيار البرنامج"));
         QVERIFY(home->Fm->positionsLine->isVisible());
     }
@@ -124,7 +124,8 @@ private slots:
     // they differ, and the next run starts with the same choice.
     void choosingASchoolByClicks() {
         choose("school_maliki");
-        QCOMPARE(checkedItems(), QStringList({"school_maliki", "grandfather_shares", "shared_case_shares"}));
+        QCOMPARE(checkedItems(), QStringList({"school_maliki", "grandfather_shares", "shared_case_shares",
+                                              "kindred_tanzil"}));
         QISMATOR_COMPARE_TEXT(positionsLine(), QStringLiteral("الأقوال المتبعة: المالكي"));
 
         // The grandfather is chosen first; choosing the brother as the
@@ -168,8 +169,8 @@ private slots:
     // arrows to the item, Enter on it.
     void aSwitchOverridesTheSchool() {
         choose("school_hanbali");
-        QCOMPARE(checkedItems(),
-                 QStringList({"school_hanbali", "grandfather_shares", "shared_case_separate"}));
+        QCOMPARE(checkedItems(), QStringList({"school_hanbali", "grandfather_shares", "shared_case_separate",
+                                              "kindred_tanzil"}));
 
         QMenu* menu = openPositionsMenu();
         QVERIFY(menu);
@@ -178,21 +179,25 @@ private slots:
         QCOMPARE(menu->activeAction(), menuItem("shared_case_shares"));
         QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY(!menu->isVisible());
-        QCOMPARE(checkedItems(), QStringList({"school_hanbali", "grandfather_shares", "shared_case_shares"}));
+        QCOMPARE(checkedItems(), QStringList({"school_hanbali", "grandfather_shares", "shared_case_shares",
+                                              "kindred_tanzil"}));
         QISMATOR_COMPARE_TEXT(positionsLine(),
                               QStringLiteral("الأقوال المتبعة: مخصصة (الجد يقاسم الإخوة، التشريك في المسألة "
-                                             "المشركة، لا رد على الزوجين)"));
+                                             "المشركة، ذوو الأرحام بالتنزيل، لا رد على الزوجين)"));
 
         choose("spouse_return");
         choose("school_hanafi");
         QCOMPARE(checkedItems(), QStringList({"school_hanafi", "grandfather_excludes", "shared_case_separate",
-                                              "spouse_return"}));
-        QISMATOR_COMPARE_TEXT(positionsLine(),
-                              QStringLiteral("الأقوال المتبعة: مخصصة (الجد يحجب الإخوة، لا تشريك في المسألة "
-                                             "المشركة، الرد على أحد الزوجين إذا انفرد)"));
+                                              "kindred_qaraba", "spouse_return"}));
+        QISMATOR_COMPARE_TEXT(
+            positionsLine(),
+            QStringLiteral("الأقوال المتبعة: مخصصة (الجد يحجب الإخوة، لا تشريك في المسألة "
+                           "المشركة، ذوو الأرحام بالقرابة، الرد على أحد الزوجين إذا انفرد)"));
         TFm next(WindowMakers{});
-        QCOMPARE(next.positions(), (qismator::Positions{qismator::GrandfatherPosition::excludes,
-                                                        qismator::SharedCasePosition::separate, true}));
+        QCOMPARE(next.positions(),
+                 (qismator::Positions{qismator::GrandfatherPosition::excludes,
+                                      qismator::SharedCasePosition::separate, true, qismator::Law::none,
+                                      qismator::KindredMethod::qaraba}));
 
         // Under it, a husband alone takes the whole estate.
         clickOn(home->Fm->zawj);
@@ -287,7 +292,7 @@ private slots:
     void egyptsLawByClicks() {
         choose("school_egypt");
         QCOMPARE(checkedItems(), QStringList({"school_egypt", "grandfather_article22", "shared_case_shares",
-                                              "spouse_return"}));
+                                              "kindred_qaraba", "spouse_return"}));
         QISMATOR_COMPARE_TEXT(positionsLine(),
                               QStringLiteral("الأقوال المتبعة: القانون المصري (1943 و1946)"));
         clickOn(home->Fm->jad);

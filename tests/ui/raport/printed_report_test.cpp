@@ -217,16 +217,16 @@ private slots:
         QTest::newRow("maliki") << int(qismator::School::maliki)
                                 << qismator::positionsOf(qismator::School::maliki)
                                 << "قسمت التركة على أقوال المذهب المالكي: الجد يقاسم الإخوة، التشريك في "
-                                   "المسألة المشركة، لا رد على الزوجين.";
+                                   "المسألة المشركة، ذوو الأرحام بالتنزيل، لا رد على الزوجين.";
         QTest::newRow("egypt")
             << int(qismator::School::egypt) << qismator::positionsOf(qismator::School::egypt)
             << "قسمت التركة على القانون المصري (1943 و1946): الجد مع الإخوة على المادة 22، "
-               "التشريك في المسألة المشركة، الرد على أحد الزوجين إذا انفرد.";
+               "التشريك في المسألة المشركة، ذوو الأرحام بالقرابة، الرد على أحد الزوجين إذا انفرد.";
         QTest::newRow("hanafi and the return to a spouse")
             << int(qismator::School::hanafi)
             << qismator::Positions{GrandfatherPosition::excludes, SharedCasePosition::separate, true}
-            << "قسمت التركة على أقوال اختارها المستخدم: الجد يحجب الإخوة، لا تشريك في المسألة المشركة، الرد "
-               "على أحد الزوجين إذا انفرد.";
+            << "قسمت التركة على أقوال اختارها المستخدم: الجد يحجب الإخوة، لا تشريك في المسألة المشركة، ذوو "
+               "الأرحام بالتنزيل، الرد على أحد الزوجين إذا انفرد.";
     }
     void statesThePositionsFollowed() {
         QFETCH(int, school);
