@@ -170,7 +170,8 @@ nlohmann::ordered_json bySchoolAndHeir(const std::vector<ComparedHeir>& heirs, C
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < kSchools.size(); ++i) {
         nlohmann::ordered_json school = nlohmann::ordered_json::object();
-        for (const ComparedHeir& heir : heirs) school[std::string(keyOf(heir.kind))] = cell(heir, i);
+        for (const ComparedHeir& heir : heirs)
+            school[heir.kinPath.empty() ? std::string(keyOf(heir.kind)) : heir.kinPath] = cell(heir, i);
         out[std::string(schoolKey(kSchools[i]))] = std::move(school);
     }
     return out;

@@ -112,7 +112,7 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
             if (request.compare) {
                 const std::optional<std::int64_t> net = calculation.moneyToDivide();
                 const std::vector<ComparedHeir> compared =
-                    compareSchools(request.heirs, request.positions.spouseReturn, net);
+                    compareSchools(request.heirs, request.positions.spouseReturn, net, request.kin);
                 report["compare"] = jsonComparison(compared);
                 if (net)
                     report["compare_money"] =
@@ -127,7 +127,7 @@ int runCalculator(std::span<const std::string_view> args, std::ostream& out, std
             }
             if (request.compare)
                 text += "\n" + comparisonText(compareSchools(request.heirs, request.positions.spouseReturn,
-                                                             calculation.moneyToDivide()),
+                                                             calculation.moneyToDivide(), request.kin),
                                               calculation.settlement().decimals);
         }
         return print(out, err, text);

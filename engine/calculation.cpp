@@ -4,6 +4,7 @@
 
 #include "bequest_solution.h"
 #include "calcule.h"
+#include "kindred_solution.h"
 #include "report_order.h"
 #include "solution_text.h"
 
@@ -137,6 +138,7 @@ std::vector<std::string> solutionLines(const Calculation& c) {
         const Settlement& s = c.settlement();
         lines = solutionLines(c.solution, s.moneyToDivide(), takenFirst(s), s.decimals);
     }
+    for (std::string& line : kindredSolutionLines(c)) lines.push_back(std::move(line));
     if (!c.bequestBlock) return lines;
     // The bequest's first stage before the heirs' new problem, and the
     // common base of all after it.

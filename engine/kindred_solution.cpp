@@ -1,0 +1,87 @@
+#include "kindred_solution.h"
+
+#include "report_order.h"
+#include "solution.h"
+#include "text_template.h"
+
+namespace qismator {
+namespace {
+
+constexpr std::string_view kNothingForThem = "ذوو الأرحام: لا يرثون مع وارث غير الزوجين";
+constexpr std::string_view kAllToThem = "ذوو الأرحام: يقسم بينهم المال كله، %1";
+constexpr std::string_view kRestToThem = "ذوو الأرحام: يقسم بينهم ما بقي بعد فرض الزوجية %1 من التركة، %2";
+constexpr std::string_view kByTanzil = "على التنزيل";
+constexpr std::string_view kByQaraba = "على القرابة";
+constexpr std::string_view kInThePlaceOf = "%1: بمنزلة %2، %3";
+constexpr std::string_view kOfTheClass = "%1: من %2، %3";
+// A man's words and a woman's.
+struct Said {
+    std::string_view male, female;
+};
+constexpr Said kTakes = {"فله %1 من التركة", "فلها %1 من التركة"};
+constexpr Said kTakesEach = {"فلكل واحد منهم %1 من التركة", "فلكل واحدة منهن %1 من التركة"};
+constexpr Said kTakesNothing = {"ولا شيء له، لأن غيره أقرب منه", "ولا شيء لها، لأن غيرها أقرب منها"};
+constexpr std::string_view kWholeBase = "تصح المسألة مع ذوي الأرحام من %1";
+constexpr std::string_view kPartsOf = "%1: %2 من %3";
+constexpr Said kPartsOfEach = {"%1 (%2): %3 من %4 لكل واحد", "%1 (%2): %3 من %4 لكل واحدة"};
+
+// The qaraba's classes, as the books name them.
+std::string_view className(std::span<const KinStep> path) {
+    std::size_t up = 0;
+    while (up < path.size() && ascending(path[up])) ++up;
+    if (up == 0 && descending(path[0])) return "الصنف الأول، فروع الميت";
+    if (up == path.size()) return "الصنف الثاني، أصول الميت غير الوارثين";
+    if (up == 0) return "الصنف الثالث، فروع أبوي الميت";
+    return "الصنف الرابع، فروع أجداد الميت وجداته";
+}
+
+// The heir a line reaches: its longest beginning that names one.
+std::string heirReached(std::span<const KinStep> path) {
+    for (std::size_t n = path.size(); n > 0; --n) {
+        const std::string_view key = heirKeyOfPath(path.first(n));
+        if (key.empty()) continue;
+        const std::string_view reportKey = key == "bintibn" ? (n == 2 ? "bintibn1" : "bintibn2") : key;
+        for (const ReportKind& kind : reportKinds())
+            if (kind.key == reportKey) return std::string(reportLabel(kind, HeirSelection{}));
+        return std::string(key);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> kindredSolutionLines(const Calculation& c) {
+    if (c.kin.empty()) return {};
+    if (!c.kinInherit()) return {std::string(kNothingForThem)};
+    const bool qaraba = c.rulings.positions.kindred == KindredMethod::qaraba;
+    const std::string method(qaraba ? kByQaraba : kByTanzil);
+    Fraction left;
+    for (std::size_t i = 0; i < c.kin.size(); ++i) left = left + c.kinShares[i] * Fraction(c.kin[i].count);
+    std::vector<std::string> out;
+    if (left == Fraction(1))
+        out.push_back(fill(kAllToThem, {method}));
+    else
+        out.push_back(fill(kRestToThem, {(Fraction(1) - left).text(), method}));
+    for (std::size_t i = 0; i < c.kin.size(); ++i) {
+        const KinLine& line = c.kin[i];
+        const std::string name(kinLabel(line.path));
+        const Fraction& share = c.kinShares[i];
+        const bool male = maleStep(line.path.back());
+        const auto said = [male](const Said& words) { return male ? words.male : words.female; };
+        const std::string takes = share > Fraction() ? fill(said(line.count > 1 ? kTakesEach : kTakes), {share.text()})
+                                                     : std::string(said(kTakesNothing));
+        out.push_back(qaraba ? fill(kOfTheClass, {name, std::string(className(line.path)), takes})
+                             : fill(kInThePlaceOf, {name, heirReached(line.path), takes}));
+    }
+    const std::string base = std::to_string(c.state.base);
+    out.push_back(fill(kWholeBase, {base}));
+    for (const ReportRow& row : c.rows) {
+        const std::string parts = std::to_string(row.share);
+        const std::string_view each = femaleKind(row.key) ? kPartsOfEach.female : kPartsOfEach.male;
+        out.push_back(row.count > 1 ? fill(each, {std::string(row.label), std::to_string(row.count), parts, base})
+                                    : fill(kPartsOf, {std::string(row.label), parts, base}));
+    }
+    return out;
+}
+
+}  // namespace qismator
