@@ -24,7 +24,8 @@ std::vector<ComparedHeir> compareSchools(const HeirSelection& selection, bool sp
         if (kin.empty()) continue;
         Parts assigned = 0;
         for (const ReportKind& kind : reportKinds())
-            assigned = checkedAdd(assigned, checkedMul(partsOf(kind, states[i]), countOf(kind, rulings.heirs)));
+            assigned =
+                checkedAdd(assigned, checkedMul(partsOf(kind, states[i]), countOf(kind, rulings.heirs)));
         const Fraction left(states[i].base - assigned, states[i].base);
         for (const Fraction& f : divideAmongKindred(kin, positions.kindred)) kinShares[i].push_back(f * left);
     }
@@ -47,7 +48,8 @@ std::vector<ComparedHeir> compareSchools(const HeirSelection& selection, bool sp
         ComparedHeir heir{HeirKind::none, kinLabel(kin[k].path), kin[k].count, kinPathText(kin[k].path)};
         for (std::size_t i = 0; i < states.size(); ++i) {
             const Fraction& f = kinShares[i][k];
-            heir.perPerson[i] = ShareFraction{static_cast<Parts>(f.numerator()), static_cast<Parts>(f.denominator())};
+            heir.perPerson[i] =
+                ShareFraction{static_cast<Parts>(f.numerator()), static_cast<Parts>(f.denominator())};
             if (f == Fraction()) heir.perPerson[i] = ShareFraction{0, 1};
             heir.differs = heir.differs || !(heir.perPerson[i] == heir.perPerson[0]);
             if (net) heir.money[i] = (f * *net).rounded();

@@ -68,8 +68,9 @@ std::vector<std::string> kindredSolutionLines(const Calculation& c) {
         const Fraction& share = c.kinShares[i];
         const bool male = maleStep(line.path.back());
         const auto said = [male](const Said& words) { return male ? words.male : words.female; };
-        const std::string takes = share > Fraction() ? fill(said(line.count > 1 ? kTakesEach : kTakes), {share.text()})
-                                                     : std::string(said(kTakesNothing));
+        const std::string takes = share > Fraction()
+                                      ? fill(said(line.count > 1 ? kTakesEach : kTakes), {share.text()})
+                                      : std::string(said(kTakesNothing));
         out.push_back(qaraba ? fill(kOfTheClass, {name, std::string(className(line.path)), takes})
                              : fill(kInThePlaceOf, {name, heirReached(line.path), takes}));
     }
@@ -78,8 +79,9 @@ std::vector<std::string> kindredSolutionLines(const Calculation& c) {
     for (const ReportRow& row : c.rows) {
         const std::string parts = std::to_string(row.share);
         const std::string_view each = femaleKind(row.key) ? kPartsOfEach.female : kPartsOfEach.male;
-        out.push_back(row.count > 1 ? fill(each, {std::string(row.label), std::to_string(row.count), parts, base})
-                                    : fill(kPartsOf, {std::string(row.label), parts, base}));
+        out.push_back(row.count > 1
+                          ? fill(each, {std::string(row.label), std::to_string(row.count), parts, base})
+                          : fill(kPartsOf, {std::string(row.label), parts, base}));
     }
     return out;
 }

@@ -261,7 +261,10 @@ qismator::cases::CaseFile TFm::caseOf(const std::vector<EnteredDeath>& deaths) c
     file.positions = positions_;
     for (const EnteredDeath& death : deaths)
         file.deaths.push_back({qismator::cases::heirArguments(death.heirs), death.deceased, death.same});
-    if (deaths.size() == 1) file.predeceased = predeceasedGiven();
+    if (deaths.size() == 1) {
+        file.predeceased = predeceasedGiven();
+        file.deaths.front().kin = kinList->lines();
+    }
     return file;
 }
 
@@ -352,6 +355,8 @@ bool TFm::openCase(const QString& path) {
     school_ = caseFile->school;
     choosePositions(caseFile->positions);
     predeceasedList->setChildren(caseFile->predeceased);
+    kinList->setLines(caseFile->deaths.size() == 1 ? caseFile->deaths.front().kin
+                                                   : std::vector<qismator::KinLine>{});
     ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findData(caseFile->decimals)));
     setSelection(current_.heirs);
     showDeathLine();

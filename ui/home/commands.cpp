@@ -49,7 +49,11 @@ void TFm::BitBtn1Click() {
     const qismator::HeirSelection heirs = takeSelection(*this, *f1, *f3);
     if (granddaughtersGenerationAsked(heirs)) return;
     const std::vector<qismator::PredeceasedChild> predeceased = predeceasedGiven();
-    if (const auto refusal = qismator::refusalOfPredeceased(heirs, predeceased, positions_)) {
+    const std::vector<qismator::KinLine> kin = kinList->lines();
+    std::optional<qismator::Refusal> refusal = qismator::refusalOfPredeceased(heirs, predeceased, positions_);
+    if (!refusal && !kin.empty() && !predeceased.empty())
+        refusal = qismator::Refusal{qismator::RefusalCode::kinBesideBequest, {}};
+    if (refusal) {
         toolkit::showMessage(this,
                              toolkit::fromUtf8(qismator::refusalText(*refusal, qismator::Language::arabic)));
         return;
@@ -71,12 +75,13 @@ void TFm::BitBtn1Click() {
             consent = heirsConsentToTheExcess(*amounts, obligatory);
         }
         const qismator::Calculation calculation =
-            qismator::calculate(heirs, amounts, consent, positions_, predeceased);
+            qismator::calculate(heirs, amounts, consent, positions_, predeceased, kin);
         report = reportContents(calculation);
         net = calculation.moneyToDivide();
         report.decimals = calculation.settlement().decimals;
-        // The bequest is divided for one death: nobody is offered as dying before the division.
-        if (!calculation.bequest)
+        // The bequest and the kindred are divided for one death: nobody is
+        // then offered as dying before the division.
+        if (!calculation.bequest && !calculation.kinInherit())
             report.living = livingOf(qismator::startChain(qismator::solveProblem(calculation.solution)));
     } catch (const qismator::TooLargeError&) {
         toolkit::showMessage(this, kNotCalculated);
@@ -85,7 +90,7 @@ void TFm::BitBtn1Click() {
     // The schools side by side; a school under which the numbers would not
     // fit leaves the comparison out, not the report.
     try {
-        report.comparison = qismator::compareSchools(heirs, positions_.spouseReturn, net);
+        report.comparison = qismator::compareSchools(heirs, positions_.spouseReturn, net, kin);
     } catch (const qismator::TooLargeError&) {
         report.comparison.clear();
     }

@@ -249,9 +249,14 @@ void TFm::createAmountsAndCommands() {
 
 // Below the fixed shares' column, left of the line of the positions in force.
 void TFm::createPredeceasedList() {
-    predeceasedList = new PredeceasedList(clientArea_);
-    predeceasedList->setGeometry(250, 486, 440, 125);
-    predeceasedList->hide();
+    beyondTheHeirs = createNamed<QTabWidget>(clientArea_, QStringLiteral("beyondTheHeirs"));
+    beyondTheHeirs->setGeometry(250, 486, 440, 125);
+    kinList = new KinList(beyondTheHeirs);
+    beyondTheHeirs->addTab(kinList, QStringLiteral("ذوو الأرحام"));
+    predeceasedList = new PredeceasedList(beyondTheHeirs);
+    predeceasedList->setTitle(QString());  // the page's tab names it
+    beyondTheHeirs->addTab(predeceasedList, QStringLiteral("أولاد توفوا قبل المورث"));
+    beyondTheHeirs->setTabVisible(1, false);
 }
 
 std::vector<qismator::PredeceasedChild> TFm::predeceasedGiven() const {
@@ -307,8 +312,8 @@ void TFm::setKeyboardOrder() {
         jad2,     om,       jada,    okht1,     okht2,   zawj,    zawja,   akh3,   null2};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
-    QWidget::setTabOrder(akh2, akh2WithAkh1);                   // in its row, after the paternal brother
-    QWidget::setTabOrder(null2, predeceasedList->addButton());  // below the fixed shares' column
+    QWidget::setTabOrder(akh2, akh2WithAkh1);     // in its row, after the paternal brother
+    QWidget::setTabOrder(null2, beyondTheHeirs);  // below the fixed shares' column
     // Each residuary's box of the whole family where his radio button stands.
     const QWidget* radios[] = {ibn,     ibnibn,  ab,  jad,    akh1, akh2WithAkh1,
                                ibnakh1, ibnakh2, am1, ibnam1, am2,  ibnam2};

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTabWidget>
 #include <array>
 #include <functional>
 #include <optional>
@@ -24,6 +25,7 @@
 
 #include "amounts.h"
 #include "heirs.h"
+#include "kin_list.h"
 #include "obligatory_bequest.h"
 #include "on_demand.h"
 #include "positions.h"
@@ -107,8 +109,12 @@ public:
     QAction *sharedCaseSeparate, *sharedCaseShares, *kindredTanzil, *kindredQaraba, *spouseReturn;
     QLabel* positionsLine;
 
-    // The children who died before the deceased, shown while Egypt's law is
-    // in force; their own children may be owed the obligatory bequest.
+    // Below the fixed shares' column, two pages: the distant kindred, who
+    // divide what the heirs leave when no heir but a spouse is there; and,
+    // while Egypt's law is in force, the children who died before the
+    // deceased, whose own children may be owed the obligatory bequest.
+    QTabWidget* beyondTheHeirs;
+    KinList* kinList;
     PredeceasedList* predeceasedList;
     // The children the report divides with: the list's, under the law; none otherwise.
     std::vector<qismator::PredeceasedChild> predeceasedGiven() const;

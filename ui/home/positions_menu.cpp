@@ -185,7 +185,10 @@ void TFm::showPositions() {
                                  : fromUtf8(words::schoolName(school_));
     positionsLine->setText(fromUtf8(words::inForce) + named);
     positionsLine->setToolTip(list);
-    predeceasedList->setVisible(positions_.law == qismator::Law::egypt);
+    // Under the law its page is shown and opened; otherwise only the kindred's.
+    const bool law = positions_.law == qismator::Law::egypt;
+    beyondTheHeirs->setTabVisible(1, law);
+    beyondTheHeirs->setCurrentIndex(law ? 1 : 0);
 }
 
 // The brothers and sisters beside the grandfather: when he excludes them,
