@@ -107,7 +107,16 @@ std::vector<Fraction> byTanzil(std::span<const KinLine> lines) {
         const std::vector<Fraction> each = byTanzil(relative);
         for (std::size_t j = 0; j < reaching.size(); ++j) out[reaching[j]] = share * each[j];
     };
-    for (const auto& [heir, reaching] : byHeir) below(reaching, heirShare(state, heir), heir.size());
+    for (const auto& [heir, reaching] : byHeir) {
+        // The forebear himself, where a line is he, takes his share; none
+        // then reaches it through him.
+        const auto himself = std::find_if(reaching.begin(), reaching.end(),
+                                          [&](Index i) { return lines[i].path.size() == heir.size(); });
+        if (himself != reaching.end())
+            out[*himself] = heirShare(state, heir) / Fraction(lines[*himself].count);
+        else
+            below(reaching, heirShare(state, heir), heir.size());
+    }
     for (Index i = 0; i < lines.size(); ++i) {
         if (!counted[i]) continue;
         const std::span<const KinStep> path = lines[i].path;

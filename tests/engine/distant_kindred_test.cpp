@@ -155,5 +155,38 @@ TEST(DistantKindred, TheBooksCases) {
     }
 }
 
+// Random kindred beside a spouse or alone, under either method: every
+// person's parts fill the base, nothing is left to no one, and the payments
+// make the estate.
+TEST(DistantKindred, PartsAndPaymentsFillTheEstateForRandomKindred) {
+    std::mt19937 random(25);
+    const std::vector<std::string> lines = {
+        "bint.bint", "bint.ibn",     "ibn.bint.bint", "bint.bint.ibn", "okht1.ibn",     "okht2.bint",
+        "akh1.bint", "akh3.ibn",     "om.akh1",       "om.okht3",      "ab.okht1",      "ab.akh3",
+        "om.ab",     "ab.akh1.bint", "om.okht1.ibn",  "ab.okht2.bint", "akh2.bint.ibn", "om.ab.om"};
+    for (int n = 0; n < 400; ++n) {
+        std::vector<KinLine> kin;
+        for (int i = 0, count = 1 + int(random() % 4); i < count; ++i)
+            kin.push_back({*parseKinPath(lines[random() % lines.size()]), 1 + int(random() % 3)});
+        const char* spouse = random() % 3 == 0 ? "zawj" : random() % 2 ? "zawja" : "null1";
+        Positions positions;
+        positions.kindred = random() % 2 ? KindredMethod::qaraba : KindredMethod::tanzil;
+        std::string given =
+            std::string(spouse) + (positions.kindred == KindredMethod::qaraba ? " qaraba" : " tanzil");
+        for (const KinLine& line : kin)
+            given += " " + kinPathText(line.path) + "=" + std::to_string(line.count);
+        SCOPED_TRACE(given);
+        const Calculation c =
+            calculate(testing::family(spouse), EstateAmounts{std::int64_t(1000 + random() % 90000), 0, 0, 2},
+                      false, positions, {}, kin);
+        Parts sum = 0;
+        for (const ReportRow& row : c.rows) sum += row.share * row.count;
+        EXPECT_EQ(sum, c.state.base);
+        EXPECT_EQ(c.amounts.unassigned, Fraction());
+        const Payments& paid = c.amounts.payments;
+        EXPECT_EQ(paid.debts + paid.heirs + paid.unassigned, c.settlement().estate);
+    }
+}
+
 }  // namespace
 }  // namespace qismator
