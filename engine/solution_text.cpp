@@ -304,11 +304,29 @@ std::string grandfatherLine(const GrandfatherOptions& g) {
     }
     if (g.byArticle22)
         return fill(text::grandfatherSharingOrSixth, {fractionText(g.sharing), std::string(chosen)});
+    // What is offered him, and of those the best; where two or all are the
+    // best alike, none is better for him: they are equal for him (استوت له).
+    std::vector<std::pair<std::string_view, Fraction>> offered = {{text::choiceSharing, g.sharing}};
+    if (g.besideFixedHeirs)
+        offered.insert(offered.end(),
+                       {{text::choiceThirdOfTheRest, g.thirdOfTheRest}, {text::choiceSixth, g.sixth}});
+    else
+        offered.push_back({text::choiceThirdOfTheWhole, g.thirdOfTheWhole});
+    Fraction best;
+    for (const auto& [name, value] : offered) best = std::max(best, value);
+    std::vector<std::string_view> tied;
+    for (const auto& [name, value] : offered)
+        if (value == best) tied.push_back(name);
+    std::string verdict = fill(text::bestForHim, {std::string(chosen)});
+    if (tied.size() == 3)
+        verdict = std::string(text::allAlikeForHim);
+    else if (tied.size() > 1)
+        verdict = fill(text::alikeForHim, {std::string(tied[0]), std::string(tied[1])});
     if (!g.besideFixedHeirs)
-        return fill(text::grandfatherBestOfTwo,
-                    {fractionText(g.sharing), fractionText(g.thirdOfTheWhole), std::string(chosen)});
-    return fill(text::grandfatherBestOfThree, {fractionText(g.sharing), fractionText(g.thirdOfTheRest),
-                                               fractionText(g.sixth), std::string(chosen)});
+        return fill(text::grandfatherOfTwo,
+                    {fractionText(g.sharing), fractionText(g.thirdOfTheWhole), verdict});
+    return fill(text::grandfatherOfThree,
+                {fractionText(g.sharing), fractionText(g.thirdOfTheRest), fractionText(g.sixth), verdict});
 }
 
 std::string aslLine(const Solution& s) {

@@ -37,7 +37,7 @@ inline constexpr Named kindNames[] = {
     {"الأخت لأب", "الأختين لأب", "الأخوات لأب"},
     {"الزوج", "الزوج", "الزوج"},
     {"الزوجة", "الزوجتين", "الزوجات"},
-    {"الأخ لأم أو الأخت", "الأخوين لأم", "الإخوة لأم"},
+    {"الأخ لأم أو الأخت", "الاثنين من الإخوة لأم", "الإخوة لأم"},
     {"ابن الأخ الشقيق", "ابني الأخ الشقيق", "أبناء الأخ الشقيق"},
     {"ابن الأخ لأب", "ابني الأخ لأب", "أبناء الأخ لأب"},
     {"العم الشقيق وإلا فالعم لأب", "العمين الشقيقين وإلا فالعمين لأب", "الأعمام الأشقاء وإلا فالأعمام لأب"},
@@ -173,8 +173,11 @@ inline constexpr std::string_view grandfatherThirdOfTheRest =
     "ثلث الباقي بعد الفروض لأنه أحظ له من المقاسمة ومن السدس، على مذهب زيد";
 inline constexpr std::string_view grandfatherSixthOfTheWhole =
     "سدس المال لأنه أحظ له من المقاسمة ومن ثلث الباقي، على مذهب زيد";
+// %1 the siblings who fall, in their number and sex.
 inline constexpr std::string_view grandfatherSixthAlone =
-    "السدس فرضا، إذ لم يبق بعد الفروض أكثر من السدس، فيسقط الإخوة";
+    "السدس فرضا، إذ لم يبق بعد الفروض أكثر من السدس، %1";
+inline constexpr Forms siblingsFall = {"فيسقط الأخ",    "فتسقط الأخت",  "فيسقط الأخوان",
+                                       "فتسقط الأختان", "فيسقط الإخوة", "فتسقط الأخوات"};
 inline constexpr std::string_view grandfatherInTheAkdariyya =
     "السدس فرضا، ثم يقاسم الأخت مجموع نصيبيهما للذكر مثل حظ الأنثيين";
 
@@ -407,10 +410,13 @@ inline constexpr std::string_view grandfatherArticle22Note =
     "والقول المعمول به هنا المادة 22 من قانون المواريث المصري (رقم 77 لسنة 1943): يقاسم الجد الإخوة والأخوات "
     "كأخ، أو يأخذ الباقي بعد فروض الأخوات، ولا ينقص عن السدس، ولا يعد عليه من حجب من الإخوة لأب";
 inline constexpr std::string_view grandfatherSharingOrSixth = "للجد المقاسمة %1 ما لم تنقصه عن السدس؛ فله %2";
-inline constexpr std::string_view grandfatherBestOfThree =
-    "للجد الأحظ من المقاسمة %1، وثلث الباقي %2، وسدس المال %3؛ فالأحظ له %4";
-inline constexpr std::string_view grandfatherBestOfTwo =
-    "للجد الأحظ من المقاسمة %1، وثلث المال %2؛ فالأحظ له %3";
+inline constexpr std::string_view grandfatherOfThree =
+    "للجد الأحظ من المقاسمة %1، وثلث الباقي %2، وسدس المال %3؛ %4";
+inline constexpr std::string_view grandfatherOfTwo = "للجد الأحظ من المقاسمة %1، وثلث المال %2؛ %3";
+// The verdict: the best, two alike and better than the third, or all alike.
+inline constexpr std::string_view bestForHim = "فالأحظ له %1";
+inline constexpr std::string_view alikeForHim = "وقد استوت له %1 و%2";
+inline constexpr std::string_view allAlikeForHim = "وقد استوت له الأحوال";
 inline constexpr std::string_view choiceSharing = "المقاسمة";
 inline constexpr std::string_view choiceThirdOfTheRest = "ثلث الباقي";
 inline constexpr std::string_view choiceSixth = "سدس المال";

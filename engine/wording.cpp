@@ -268,7 +268,8 @@ std::string grandfatherSharingText(GrandfatherChoice choice, const Rulings& r) {
         case GrandfatherChoice::sixth:
             return std::string(byArticle22 ? text::grandfatherSixthByArticle22
                                            : text::grandfatherSixthOfTheWhole);
-        case GrandfatherChoice::sixthAlone: return std::string(text::grandfatherSixthAlone);
+        case GrandfatherChoice::sixthAlone:
+            return fill(text::grandfatherSixthAlone, {siblings(text::siblingsFall)});
         case GrandfatherChoice::akdariyya: return std::string(text::grandfatherInTheAkdariyya);
         case GrandfatherChoice::none: break;
     }

@@ -167,8 +167,10 @@ QWidget* TFraport::createComparisonPage() {
     comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
     comparison->setTabKeyNavigation(false);
     QStringList headings{fromUtf8(qismator::position_texts::heirHeading)};
+    // A long name (the law's, with its years) takes two lines, not a cut one.
     for (qismator::School school : qismator::kSchools)
-        headings << fromUtf8(qismator::position_texts::schoolName(school));
+        headings
+            << fromUtf8(qismator::position_texts::schoolName(school)).replace(QStringLiteral(" ("), "\n(");
     comparison->setHorizontalHeaderLabels(headings);
 
     auto* note = new QLabel(fromUtf8(report_texts::comparisonNote), page);
