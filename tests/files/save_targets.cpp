@@ -169,7 +169,7 @@ const std::vector<SaveTarget>& saveTargets() {
 }
 
 std::string differences(const SaveTarget& row, std::string_view reportBytes, const Save& save,
-                        bool throughSaveDialog) {
+                        bool throughSaveDialog, const ReasonWords& wordsOf) {
     TestFolder dir;
     int reader = -1;
     for (const Entry& e : row.before) {
@@ -186,7 +186,7 @@ std::string differences(const SaveTarget& row, std::string_view reportBytes, con
     if (outcome.saved != (attempted && row.reason == 0))
         differs << (outcome.saved ? "reported success" : "not saved") << "; told: " << outcome.told << '\n';
     if (attempted && row.reason != 0) {
-        const std::string words = std::generic_category().message(row.reason);
+        const std::string words = wordsOf ? wordsOf(row.reason) : std::generic_category().message(row.reason);
         if (outcome.told.find(words) == std::string::npos)
             differs << "told \"" << outcome.told << "\" without \"" << words << "\"\n";
     } else if (!outcome.told.empty()) {

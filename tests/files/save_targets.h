@@ -57,7 +57,10 @@ using Save = std::function<SaveOutcome(const std::string& path)>;
 // (under the umask 022), and returns each way the outcome differs from the
 // row, one line each: empty when all holds. throughSaveDialog: the path is
 // chosen in a save dialog, which opens a folder rather than saving onto it.
+// wordsOf: how the saver says the system's reason (an errno); the system's
+// own English words when none is given.
+using ReasonWords = std::function<std::string(int)>;
 std::string differences(const SaveTarget& row, std::string_view report, const Save& save,
-                        bool throughSaveDialog = false);
+                        bool throughSaveDialog = false, const ReasonWords& wordsOf = {});
 
 }  // namespace save_targets

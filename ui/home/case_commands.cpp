@@ -39,6 +39,7 @@
 #include "share_state.h"
 #include "solution.h"
 #include "successive_deaths_report.h"
+#include "system_reasons.h"
 #include "take_selection.h"
 #include "text_file.h"
 #include "too_large.h"
@@ -312,7 +313,8 @@ bool TFm::openCase(const QString& path) {
     const QString shownPath = toolkit::leftToRight(QDir::toNativeSeparators(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        toolkit::showError(this, kCannotRead.arg(shownPath, file.errorString()));
+        toolkit::showError(this,
+                           kCannotRead.arg(shownPath, toolkit::reasonForReading(path, file.errorString())));
         return false;
     }
     const QByteArray bytes = file.read(kLargestCase + 1);

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "save_file.h"
+#include "system_reasons.h"
 
 namespace toolkit {
 
@@ -11,7 +12,7 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     const std::error_code failure =
         qismator::files::saveFile(std::string(name.constData(), std::size_t(name.size())),
                                   std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (failure && error) *error = QString::fromLocal8Bit(failure.message());
+    if (failure && error) *error = systemReason(failure);
     return !failure;
 }
 

@@ -18,6 +18,7 @@
 #include "report_fixture.h"
 #include "save_dialog_driver.h"
 #include "save_targets.h"
+#include "system_reasons.h"
 #include "window_test_support.h"
 
 Q_DECLARE_METATYPE(ReportContents)
@@ -335,9 +336,12 @@ private slots:
                 unnamed << user.messageText;
             return save_targets::SaveOutcome{!told && !user.dialogStayedOpen, user.messageText.toStdString()};
         };
-        const std::string differs =
-            save_targets::differences(save_targets::saveTargets()[std::size_t(row)],
-                                      kTwoRowsFile.toStdString(), saveThroughTheWindow, true);
+        const std::string differs = save_targets::differences(
+            save_targets::saveTargets()[std::size_t(row)], kTwoRowsFile.toStdString(), saveThroughTheWindow,
+            true, [](int reason) {
+                // In Arabic where the program words the reason itself.
+                return toolkit::systemReason(std::error_code(reason, std::generic_category())).toStdString();
+            });
         QVERIFY2(differs.empty(), differs.c_str());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
     }
