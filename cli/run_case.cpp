@@ -45,18 +45,9 @@ constexpr std::size_t kLargestCase = 1 << 20;
 // Read a piece at a time, so that a case of a few hundred bytes costs a few
 // hundred bytes, and a device that never ends stops past the largest case.
 std::string readWholeFile(const std::string& path) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
     std::string text;
-    std::array<char, 4096> piece{};
-    while (in && text.size() <= kLargestCase) {
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad() || (!in && !in.eof())) {
-        const std::string why = errno != 0 ? std::generic_category().message(errno) : "cannot be read";
-        refuse("cannot read " + inQuotes(path) + ": " + why);
-    }
+    if (const std::error_code error = files::readFile(path, kLargestCase, text))
+        refuse("cannot read " + inQuotes(path) + ": " + error.message());
     if (text.size() > kLargestCase)
         refuse(path + ": larger than a case can be (" + std::to_string(kLargestCase) + " bytes)");
     return text;

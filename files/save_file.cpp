@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -182,6 +184,11 @@ std::error_code writeIntoOpened(Descriptor fd, std::string_view bytes) {
 // The room is reserved before the first byte is written, so that a full
 // disk or a size limit leaves the file as it was.
 std::error_code writeInPlace(Descriptor fd, const struct stat& old, std::string_view bytes) {
+    // One writer at a time: a second save waits until the first has closed
+    // the file, rather than interleave its bytes with it; a reader that
+    // locks too (readFile) never sees half of it.
+    while (::flock(fd.get(), LOCK_EX) != 0)
+        if (errno != EINTR) return lastError();
     const auto size = static_cast<off_t>(bytes.size());
     if (size > old.st_size) {
         rlimit limit{};
@@ -462,6 +469,25 @@ std::error_code saveFile(const std::string& path, std::string_view bytes) {
     }
     // Something keeps putting another file under the name.
     return systemError(EAGAIN);
+}
+
+std::error_code readFile(const std::string& path, std::size_t most, std::string& text) {
+    if (path.find('\0') != std::string::npos) return systemError(EINVAL);
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return lastError();
+    // Whoever saves it in place holds it meanwhile.
+    while (::flock(fd.get(), LOCK_SH) != 0)
+        if (errno != EINTR) return lastError();
+    text.clear();
+    std::array<char, 4096> piece{};
+    while (text.size() <= most) {
+        const ssize_t got = ::read(fd.get(), piece.data(), piece.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return lastError();
+        if (got == 0) break;
+        text.append(piece.data(), static_cast<std::size_t>(got));
+    }
+    return fd.close();
 }
 
 }  // namespace qismator::files

@@ -61,4 +61,8 @@ namespace qismator::files {
 // argument rather than cut short.
 std::error_code saveFile(const std::string& path, std::string_view bytes);
 
+// Reads the file at path into text, at most a piece past `most` bytes (so
+// that a caller sees it is larger), waiting while a save writes it in place.
+std::error_code readFile(const std::string& path, std::size_t most, std::string& text);
+
 }  // namespace qismator::files

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -23,9 +24,11 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
+using qismator::files::readFile;
 using qismator::files::saveFile;
 
 // The system calls of a save, watched: the program's own calls of openat
@@ -394,3 +397,34 @@ TEST_F(SaveFile, TheFolderIsFlushedAfterTheRename) {
 }
 
 }  // namespace
+
+// A file of two names is written in place. Two saves at once never leave
+// it holding parts of both, and a reader that goes through readFile never
+// sees one half written.
+TEST_F(SaveFile, SavesInPlaceAtOnceTakeTurns) {
+    const fs::path file = folder_ / "raport.txt";
+    writeBytes(file, kEarlier);
+    fs::create_hard_link(file, folder_ / "second name");
+    // Large enough that a write takes several system calls.
+    const std::string first(1 << 20, 'a'), second(1 << 19, 'b');
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::string> seen;
+        std::atomic<bool> writing = true;
+        std::thread reader([&] {
+            std::string text;
+            while (writing)
+                if (!readFile(file.string(), 2 << 20, text)) seen.push_back(text);
+        });
+        std::thread one([&] { EXPECT_FALSE(saveFile(file.string(), first)); });
+        std::thread two([&] { EXPECT_FALSE(saveFile(file.string(), second)); });
+        one.join();
+        two.join();
+        writing = false;
+        reader.join();
+        const std::string after = readBytes(file);
+        ASSERT_TRUE(after == first || after == second) << "round " << round << ": a mix of both saves";
+        for (const std::string& text : seen)
+            ASSERT_TRUE(text == first || text == second || text == kEarlier)
+                << "round " << round << ": a half save read";
+    }
+}

@@ -311,13 +311,12 @@ void TFm::openCaseClick() {
 
 bool TFm::openCase(const QString& path) {
     const QString shownPath = toolkit::leftToRight(QDir::toNativeSeparators(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        toolkit::showError(this,
-                           kCannotRead.arg(shownPath, toolkit::reasonForReading(path, file.errorString())));
+    QByteArray bytes;
+    QString reason;
+    if (!toolkit::readWholeFile(path, kLargestCase, bytes, &reason)) {
+        toolkit::showError(this, kCannotRead.arg(shownPath, reason));
         return false;
     }
-    const QByteArray bytes = file.read(kLargestCase + 1);
     if (bytes.size() > kLargestCase) {
         toolkit::showError(this, kCannotRead.arg(shownPath, kTooLarge));
         return false;

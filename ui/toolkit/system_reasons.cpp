@@ -1,6 +1,5 @@
 #include "system_reasons.h"
 
-#include <QFileInfo>
 #include <cerrno>
 
 namespace toolkit {
@@ -32,14 +31,6 @@ QString systemReason(const std::error_code& error) {
         }
     }
     return asGiven(QString::fromLocal8Bit(error.message()));
-}
-
-QString reasonForReading(const QString& path, const QString& systemWords) {
-    const QFileInfo file(path);
-    if (!file.exists()) return kNoSuchFile;
-    if (file.isDir()) return kIsAFolder;
-    if (!file.isReadable()) return kNotPermitted;
-    return asGiven(systemWords);
 }
 
 }  // namespace toolkit

@@ -14,8 +14,4 @@ namespace toolkit {
 
 QString systemReason(const std::error_code& error);
 
-// Why a file could not be opened to be read, from what is known of the path;
-// otherwise the words the system gave.
-QString reasonForReading(const QString& path, const QString& systemWords);
-
 }  // namespace toolkit

@@ -16,4 +16,17 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     return !failure;
 }
 
+bool readWholeFile(const QString& path, qsizetype most, QByteArray& bytes, QString* error) {
+    const QByteArray name = QFile::encodeName(path);
+    std::string text;
+    const std::error_code failure = qismator::files::readFile(
+        std::string(name.constData(), std::size_t(name.size())), std::size_t(most), text);
+    if (failure) {
+        if (error) *error = systemReason(failure);
+        return false;
+    }
+    bytes = QByteArray(text.data(), qsizetype(text.size()));
+    return true;
+}
+
 }  // namespace toolkit

@@ -13,4 +13,9 @@ namespace toolkit {
 // there.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error);
 
+// Reads the file at path, at most a piece past `most` bytes, waiting while a
+// save writes it in place. On failure returns false and puts the system's
+// reason, in Arabic where it is a common one, in error.
+bool readWholeFile(const QString& path, qsizetype most, QByteArray& bytes, QString* error);
+
 }  // namespace toolkit
