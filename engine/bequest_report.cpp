@@ -22,8 +22,6 @@ constexpr std::string_view kCutToAThird =
     "زادت أنصبة الأولاد المتوفين لو كانوا أحياء (%1) على الثلث، فردت الوصية إلى الثلث وقسم بين فروعهم بنسبة "
     "أنصبتهم";
 
-Parts lcm(Parts a, Parts b) { return checkedMul(a / std::gcd(a, b), b); }
-
 Parts partsOver(const Fraction& f, Parts base) {
     const Fraction parts = f * Fraction(base);
     if (!parts.isWhole()) BadCallError::raise("bequestBlock: parts not whole, base", base, 1);
@@ -70,12 +68,13 @@ BequestBlock bequestBlock(const ObligatoryBequest& bequest, ShareState& heirsSta
     const Parts heirsBase = heirsState.base;
     const auto ofTheWhole = [&](Parts parts) { return Fraction(parts, heirsBase) * left; };
     for (const Parts parts : heirsState.share)
-        if (parts > 0) block.base = lcm(block.base, static_cast<Parts>(ofTheWhole(parts).denominator()));
+        if (parts > 0)
+            block.base = checkedLcm(block.base, static_cast<Parts>(ofTheWhole(parts).denominator()));
     for (const BequestBranch& branch : bequest.branches) {
         if (branch.child.sons > 0)
-            block.base = lcm(block.base, static_cast<Parts>(branch.perSon.denominator()));
+            block.base = checkedLcm(block.base, static_cast<Parts>(branch.perSon.denominator()));
         if (branch.child.daughters > 0)
-            block.base = lcm(block.base, static_cast<Parts>(branch.perDaughter.denominator()));
+            block.base = checkedLcm(block.base, static_cast<Parts>(branch.perDaughter.denominator()));
     }
 
     for (Parts& parts : heirsState.share) parts = partsOver(ofTheWhole(parts), block.base);

@@ -1,6 +1,7 @@
 #include "bequest_solution.h"
 
 #include "solution.h"
+#include "solution_text.h"
 #include "text_template.h"
 
 namespace qismator {
@@ -33,9 +34,6 @@ constexpr std::string_view kSecondStage =
 constexpr std::string_view kCommonBase =
     "الجامعة: أصغر عدد تنقسم عليه أنصبة الموصى لهم والورثة من التركة كلها %1";
 constexpr std::string_view kPartsOfTheCommonBase = "السهام من الجامعة:";
-constexpr std::string_view kPersonParts = "%1: %2 من %3";
-constexpr std::string_view kPersonPartsEach = "%1 (%2): %3 من %4 لكل واحد";
-constexpr std::string_view kPersonPartsEachFemale = "%1 (%2): %3 من %4 لكل واحدة";
 
 std::string numbered(int number) { return number > 0 ? " (" + std::to_string(number) + ")" : ""; }
 
@@ -93,10 +91,7 @@ std::vector<std::string> commonBaseLines(const BequestBlock& block, const std::v
     const std::string base = std::to_string(block.base);
     std::vector<std::string> out = {fill(kCommonBase, {base}), std::string(kPartsOfTheCommonBase)};
     const auto line = [&](const ReportRow& row, const std::string& label) {
-        const std::string parts = std::to_string(row.share);
-        const std::string_view each = femaleKind(row.key) ? kPersonPartsEachFemale : kPersonPartsEach;
-        out.push_back(row.count > 1 ? fill(each, {label, std::to_string(row.count), parts, base})
-                                    : fill(kPersonParts, {label, parts, base}));
+        out.push_back(rowPartsLine(row, label));
     };
     for (const BequestBlockBranch& b : block.branches)
         for (const ReportRow& person : b.persons)

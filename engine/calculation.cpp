@@ -1,11 +1,8 @@
 #include "calculation.h"
 
-#include <numeric>
-
 #include "bequest_solution.h"
 #include "calcule.h"
 #include "kindred_solution.h"
-#include "report_order.h"
 #include "solution_text.h"
 
 namespace qismator {
@@ -27,17 +24,10 @@ namespace {
 // that holds every kinsman's parts.
 void divideAmongTheKindred(Calculation& c, const HeirSelection& heirs) {
     ShareState& state = c.state;
-    Parts assigned = 0;
-    for (const ReportKind& kind : reportKinds())
-        assigned = checkedAdd(assigned, checkedMul(partsOf(kind, state), countOf(kind, heirs)));
-    const Fraction left(state.base - assigned, state.base);
-    const std::vector<Fraction> each = divideAmongKindred(c.kin, c.rulings.positions.kindred);
+    c.kinShares = kindredShares(state, heirs, c.kin, c.rulings.positions.kindred);
     Parts base = state.base;
-    for (const Fraction& f : each) {
-        c.kinShares.push_back(f * left);
-        const auto d = static_cast<Parts>(c.kinShares.back().denominator());
-        base = checkedMul(base / std::gcd(base, d), d);
-    }
+    for (const Fraction& share : c.kinShares)
+        base = checkedLcm(base, static_cast<Parts>(share.denominator()));
     if (c.kinInherit()) scaleAllShares(state, base / state.base);
 }
 

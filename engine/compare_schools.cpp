@@ -21,13 +21,7 @@ std::vector<ComparedHeir> compareSchools(const HeirSelection& selection, bool sp
         if (!kin.empty()) positions.spouseReturn = false;
         rulings = ruleShares(selection, positions);
         states[i] = calcule(rulings);
-        if (kin.empty()) continue;
-        Parts assigned = 0;
-        for (const ReportKind& kind : reportKinds())
-            assigned =
-                checkedAdd(assigned, checkedMul(partsOf(kind, states[i]), countOf(kind, rulings.heirs)));
-        const Fraction left(states[i].base - assigned, states[i].base);
-        for (const Fraction& f : divideAmongKindred(kin, positions.kindred)) kinShares[i].push_back(f * left);
+        if (!kin.empty()) kinShares[i] = kindredShares(states[i], rulings.heirs, kin, positions.kindred);
     }
     std::vector<ComparedHeir> heirs;
     for (const ReportKind& kind : reportKinds()) {

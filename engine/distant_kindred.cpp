@@ -13,22 +13,6 @@ namespace {
 
 using Index = std::size_t;
 
-// The heir through whom a line is linked: the longest part of it, from the
-// deceased, that names an heir (every line's first step does).
-std::size_t heirLength(std::span<const KinStep> path) {
-    for (std::size_t n = path.size(); n > 0; --n)
-        if (!heirKeyOfPath(path.first(n)).empty()) return n;
-    return 0;
-}
-
-// The report's key of the heir a line names, with the generation of a son's
-// son or a son's daughter.
-std::string_view reportKeyOf(std::span<const KinStep> heir) {
-    const std::string_view key = heirKeyOfPath(heir);
-    if (key == "bintibn") return heir.size() == 2 ? "bintibn1" : "bintibn2";
-    return key;
-}
-
 // Sets one heir in a selection, with how many of him there are.
 void addHeir(HeirSelection& h, std::span<const KinStep> heir, int count) {
     const std::string_view key = heirKeyOfPath(heir);
@@ -54,7 +38,7 @@ void addHeir(HeirSelection& h, std::span<const KinStep> heir, int count) {
 
 // One person's fraction of the estate for the heir a line names.
 Fraction heirShare(const ShareState& state, std::span<const KinStep> heir) {
-    const std::string_view key = reportKeyOf(heir);
+    const std::string_view key = reportKeyOfHeir(heir);
     for (const ReportKind& kind : reportKinds())
         if (kind.key == key) return Fraction(partsOf(kind, state), state.base);
     return Fraction();
@@ -68,8 +52,8 @@ std::vector<Fraction> byTanzil(std::span<const KinLine> lines) {
     // Where lines reach the same kind of heir, the nearest to him come first.
     std::map<std::string, std::size_t> nearest;
     for (const KinLine& line : lines) {
-        const std::size_t h = heirLength(line.path);
-        const std::string kind(reportKeyOf(std::span(line.path).first(h)));
+        const std::size_t h = heirReachedBy(line.path);
+        const std::string kind(reportKeyOfHeir(std::span(line.path).first(h)));
         const std::size_t beyond = line.path.size() - h;
         auto [at, added] = nearest.emplace(kind, beyond);
         if (!added) at->second = std::min(at->second, beyond);
@@ -83,9 +67,9 @@ std::vector<Fraction> byTanzil(std::span<const KinLine> lines) {
     std::vector<bool> counted(lines.size(), false);
     for (Index i = 0; i < lines.size(); ++i) {
         const std::span<const KinStep> path = lines[i].path;
-        const std::size_t h = heirLength(path);
+        const std::size_t h = heirReachedBy(path);
         const std::span<const KinStep> heir = path.first(h);
-        if (path.size() - h != nearest[std::string(reportKeyOf(heir))]) continue;
+        if (path.size() - h != nearest[std::string(reportKeyOfHeir(heir))]) continue;
         counted[i] = true;
         const bool forebear = std::all_of(heir.begin(), heir.end(), ascending);
         if (forebear) {
@@ -120,7 +104,7 @@ std::vector<Fraction> byTanzil(std::span<const KinLine> lines) {
     for (Index i = 0; i < lines.size(); ++i) {
         if (!counted[i]) continue;
         const std::span<const KinStep> path = lines[i].path;
-        const std::size_t h = heirLength(path);
+        const std::size_t h = heirReachedBy(path);
         if (std::all_of(path.begin(), path.begin() + std::ptrdiff_t(h), ascending)) continue;
         const Fraction share = heirShare(state, path.first(h));
         if (h == path.size())
@@ -167,7 +151,7 @@ bool throughAnHeir(std::span<const KinStep> p) {
     return p.size() > 1 && !heirKeyOfPath(p.first(p.size() - 1)).empty();
 }
 
-// Keeps those the measure puts first: the least, or with `most` the greatest.
+// Keeps those the measure puts first: the least.
 template <typename Measure>
 std::vector<Index> keepFirst(std::span<const KinLine> lines, std::vector<Index> among, Measure measure) {
     auto best = measure(lines[among.front()].path);
@@ -235,6 +219,17 @@ std::vector<Fraction> byQaraba(std::span<const KinLine> lines) {
 }
 
 }  // namespace
+
+std::vector<Fraction> kindredShares(const ShareState& heirsState, const HeirSelection& heirs,
+                                    std::span<const KinLine> lines, KindredMethod method) {
+    Parts assigned = 0;
+    for (const ReportKind& kind : reportKinds())
+        assigned = checkedAdd(assigned, checkedMul(partsOf(kind, heirsState), countOf(kind, heirs)));
+    const Fraction left(heirsState.base - assigned, heirsState.base);
+    std::vector<Fraction> shares = divideAmongKindred(lines, method);
+    for (Fraction& share : shares) share = share * left;
+    return shares;
+}
 
 std::vector<Fraction> divideAmongKindred(std::span<const KinLine> lines, KindredMethod method) {
     if (lines.empty()) return {};

@@ -21,8 +21,10 @@
 #include <vector>
 
 #include "fraction.h"
+#include "heirs.h"
 #include "kin_lines.h"
 #include "positions.h"
+#include "share_state.h"
 
 namespace qismator {
 
@@ -30,5 +32,10 @@ namespace qismator {
 // each line's persons share alike, and all the persons' shares make 1. The
 // lines are well formed and name no heir.
 std::vector<Fraction> divideAmongKindred(std::span<const KinLine> lines, KindredMethod method);
+
+// The same as fractions of the estate, of what the heirs leave in their final
+// state: nothing where they take it all.
+std::vector<Fraction> kindredShares(const ShareState& heirsState, const HeirSelection& heirs,
+                                    std::span<const KinLine> lines, KindredMethod method);
 
 }  // namespace qismator

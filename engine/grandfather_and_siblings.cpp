@@ -101,9 +101,7 @@ GrandfatherOptions grandfatherOptions(const Rulings& r) {
         options.choice = GrandfatherChoice::akdariyya;
         return options;
     }
-    Fraction fixed;
-    for (const Ruling& ruling : r.kinds)
-        if (ruling.holdsShare()) fixed = fixed + Fraction(ruling.shareNumerator, ruling.shareDenominator);
+    const Fraction fixed = fixedSharesTogether(r);
     const int heads = headsBesideTheGrandfather(r);
     const Choice chosen = chooseForTheGrandfather(r, fixed, heads);
     options.choice = chosen.choice;
@@ -186,7 +184,7 @@ void shareWithTheSiblings(const Rulings& r, ShareState& state) {
     for (Fraction& p : part) {
         p = p * scale;
         const Parts d = wholeParts(Fraction(p.denominator(), 1));
-        base = checkedMul(base / std::gcd(base, d), d);
+        base = checkedLcm(base, d);
     }
     state.base = base;
     for (int k = 0; k < kSlotCount; ++k) state.share[k] = wholeParts(part[k] * Fraction(base));

@@ -155,6 +155,18 @@ std::string_view heirKeyOfPath(std::span<const KinStep> p) {
     return {};
 }
 
+std::size_t heirReachedBy(std::span<const KinStep> path) {
+    for (std::size_t n = path.size(); n > 0; --n)
+        if (!heirKeyOfPath(path.first(n)).empty()) return n;
+    return 0;
+}
+
+std::string_view reportKeyOfHeir(std::span<const KinStep> heir) {
+    const std::string_view key = heirKeyOfPath(heir);
+    if (key == "bintibn") return heir.size() == 2 ? "bintibn1" : "bintibn2";
+    return key;
+}
+
 std::string kinName(std::span<const KinStep> path) {
     // The nouns from the kinsman up to the deceased's own relative; only the
     // last is definite, and a brother's or sister's kind follows the whole.

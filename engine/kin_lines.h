@@ -51,6 +51,13 @@ bool wellFormed(std::span<const KinStep> path);
 // is named "residuary".
 std::string_view heirKeyOfPath(std::span<const KinStep> path);
 
+// The heir through whom a line is linked: the length of its longest part,
+// from the deceased, that names an heir (every well-formed line's first step
+// does), and that heir's key as the report's kinds know it, with the
+// generation of a son's daughter ("bintibn1", "bintibn2").
+std::size_t heirReachedBy(std::span<const KinStep> path);
+std::string_view reportKeyOfHeir(std::span<const KinStep> heir);
+
 // The kinsman's Arabic name, built from the line: "بنت البنت", "ابن الأخت
 // الشقيقة", "الخال لأم", "بنت العم الشقيق", "أبو الأم".
 std::string kinName(std::span<const KinStep> path);

@@ -2,6 +2,7 @@
 
 #include "report_order.h"
 #include "solution.h"
+#include "solution_text.h"
 #include "text_template.h"
 
 namespace qismator {
@@ -22,8 +23,6 @@ constexpr Said kTakes = {"فله %1 من التركة", "فلها %1 من الت
 constexpr Said kTakesEach = {"فلكل واحد منهم %1 من التركة", "فلكل واحدة منهن %1 من التركة"};
 constexpr Said kTakesNothing = {"ولا شيء له، لأن غيره أقرب منه", "ولا شيء لها، لأن غيرها أقرب منها"};
 constexpr std::string_view kWholeBase = "تصح المسألة مع ذوي الأرحام من %1";
-constexpr std::string_view kPartsOf = "%1: %2 من %3";
-constexpr Said kPartsOfEach = {"%1 (%2): %3 من %4 لكل واحد", "%1 (%2): %3 من %4 لكل واحدة"};
 
 // The qaraba's classes, as the books name them.
 std::string_view className(std::span<const KinStep> path) {
@@ -35,17 +34,12 @@ std::string_view className(std::span<const KinStep> path) {
     return "الصنف الرابع، فروع أجداد الميت وجداته";
 }
 
-// The heir a line reaches: its longest beginning that names one.
+// The heir a line reaches, by the report's label.
 std::string heirReached(std::span<const KinStep> path) {
-    for (std::size_t n = path.size(); n > 0; --n) {
-        const std::string_view key = heirKeyOfPath(path.first(n));
-        if (key.empty()) continue;
-        const std::string_view reportKey = key == "bintibn" ? (n == 2 ? "bintibn1" : "bintibn2") : key;
-        for (const ReportKind& kind : reportKinds())
-            if (kind.key == reportKey) return std::string(reportLabel(kind, HeirSelection{}));
-        return std::string(key);
-    }
-    return {};
+    const std::string_view key = reportKeyOfHeir(path.first(heirReachedBy(path)));
+    for (const ReportKind& kind : reportKinds())
+        if (kind.key == key) return std::string(reportLabel(kind, HeirSelection{}));
+    return std::string(key);
 }
 
 }  // namespace
@@ -76,13 +70,7 @@ std::vector<std::string> kindredSolutionLines(const Calculation& c) {
     }
     const std::string base = std::to_string(c.state.base);
     out.push_back(fill(kWholeBase, {base}));
-    for (const ReportRow& row : c.rows) {
-        const std::string parts = std::to_string(row.share);
-        const std::string_view each = femaleKind(row.key) ? kPartsOfEach.female : kPartsOfEach.male;
-        out.push_back(row.count > 1
-                          ? fill(each, {std::string(row.label), std::to_string(row.count), parts, base})
-                          : fill(kPartsOf, {std::string(row.label), parts, base}));
-    }
+    for (const ReportRow& row : c.rows) out.push_back(rowPartsLine(row, row.label));
     return out;
 }
 

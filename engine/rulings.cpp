@@ -194,10 +194,7 @@ void ruleResiduaries(Rulings& r) {
 // that is less than a sixth he is a holder of a sixth instead, with the
 // increase if need be.
 void ruleGrandfatherBesideSistersByArticle22(Rulings& r) {
-    Fraction fixed;
-    for (const Ruling& ruling : r.kinds)
-        if (ruling.holdsShare()) fixed = fixed + Fraction(ruling.shareNumerator, ruling.shareDenominator);
-    if (Fraction(1) - fixed < Fraction(1, 6)) r[jad].give(1, 6);
+    if (Fraction(1) - fixedSharesTogether(r) < Fraction(1, 6)) r[jad].give(1, 6);
 }
 
 // The positions' cases that the fixed shares show: the shared case, and the
@@ -300,6 +297,13 @@ Exclusion exclusionOf(HeirKind k, const Rulings& r) {
 
 std::string ShareFraction::text() const {
     return std::to_string(numerator) + "/" + std::to_string(denominator);
+}
+
+Fraction fixedSharesTogether(const Rulings& r) {
+    Fraction fixed;
+    for (const Ruling& ruling : r.kinds)
+        if (ruling.holdsShare()) fixed = fixed + Fraction(ruling.shareNumerator, ruling.shareDenominator);
+    return fixed;
 }
 
 HeirStatus Ruling::status() const {

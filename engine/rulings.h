@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "fraction.h"
 #include "heir_kinds.h"
 #include "heirs.h"
 #include "positions.h"
@@ -110,6 +111,9 @@ struct Rulings {
                (positions.grandfather != GrandfatherPosition::article22 || ruling.takesTheRest);
     }
 };
+
+// The fixed shares the ruling gives, together, as a fraction of the estate.
+Fraction fixedSharesTogether(const Rulings& rulings);
 
 // Rules on a selection as the user gave it, under a set of positions.
 Rulings rule(const HeirSelection& selection, const Positions& positions = {});

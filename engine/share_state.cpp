@@ -1,5 +1,6 @@
 #include "share_state.h"
 
+#include <numeric>
 #include <string>
 
 namespace qismator {
@@ -11,6 +12,8 @@ BadCallError::BadCallError(const char* what, Parts value, Parts least)
 void BadCallError::raise(const char* what, Parts value, Parts least) {
     throw BadCallError(what, value, least);
 }
+
+Parts checkedLcm(Parts a, Parts b) { return checkedMul(a / std::gcd(a, b), b); }
 
 Parts checkedMul(Parts a, Parts b) {
     Parts r;

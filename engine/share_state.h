@@ -71,6 +71,8 @@ public:
 };
 
 Parts checkedMul(Parts a, Parts b);
+// The least common multiple, refused as the product is when it leaves 64 bits.
+Parts checkedLcm(Parts a, Parts b);
 Parts checkedAdd(Parts a, Parts b);
 Parts checkedSub(Parts a, Parts b);
 

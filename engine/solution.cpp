@@ -48,8 +48,6 @@ bool maleOfGroup(std::string_view k) { return k == "ibn" || k == "ibnibn" || k =
 bool isTwoThirds(const ShareFraction& s) { return s.numerator == 2 && s.denominator == 3; }
 bool isSixth(const ShareFraction& s) { return s.numerator == 1 && s.denominator == 6; }
 
-Parts lcm(Parts a, Parts b) { return checkedMul(a / std::gcd(a, b), b); }
-
 // Which of Umar's two cases the mother's share makes, if either: beside the
 // father and a spouse, and no descendant or siblings, she has a third of
 // what the spouse leaves.
@@ -137,10 +135,10 @@ ReturnBases returnTheSurplus(const std::vector<SolutionLine>& lines, std::vector
     for (const SolutionLine& line : lines) {
         if (!line.fraction) continue;
         if (isSpouse(line.key)) {
-            spouseBase = lcm(spouseBase, line.fraction->denominator);
+            spouseBase = checkedLcm(spouseBase, line.fraction->denominator);
             r.spouse = line.key;
         } else {
-            othersBase = lcm(othersBase, line.fraction->denominator);
+            othersBase = checkedLcm(othersBase, line.fraction->denominator);
             ++kinds;
         }
     }
@@ -200,7 +198,7 @@ Parts compareTheKept(const std::vector<Correction>& groups, std::vector<Multipli
             kept = group.multiplier;
             continue;
         }
-        const Parts result = lcm(kept, group.multiplier);
+        const Parts result = checkedLcm(kept, group.multiplier);
         comparisons.push_back({kept, group.multiplier, relationOf(kept, group.multiplier), result});
         kept = result;
     }
@@ -221,11 +219,11 @@ bool anySibling(HeirKind k) { return fullSibling(k) || paternalSibling(k); }
 void partsFromTheEngine(const Facts& f, Solution& s) {
     Parts asl = 1, fixedSum = 0;
     for (const SolutionLine& line : s.heirs)
-        if (line.fraction) asl = lcm(asl, line.fraction->denominator);
+        if (line.fraction) asl = checkedLcm(asl, line.fraction->denominator);
     // His sixth, taken as a share, is a share among the shares.
     const GrandfatherChoice choice = grandfatherChoice(f.rulings);
     const bool sixthAlone = choice == GrandfatherChoice::sixthAlone;
-    if (sixthAlone || choice == GrandfatherChoice::sixth) asl = lcm(asl, 6);
+    if (sixthAlone || choice == GrandfatherChoice::sixth) asl = checkedLcm(asl, 6);
     for (const SolutionLine& line : s.heirs)
         if (line.fraction) fixedSum += asl / line.fraction->denominator * line.fraction->numerator;
     if (sixthAlone) fixedSum += asl / 6;
@@ -250,7 +248,7 @@ void partsFromTheEngine(const Facts& f, Solution& s) {
     s.asl = asl;
     if (fixedSum > asl) s.awl = fixedSum;
     const Parts before = s.awl.value_or(asl);
-    s.corrected = lcm(f.final.base, before);
+    s.corrected = checkedLcm(f.final.base, before);
     s.multiplier = s.corrected / before;
     const Parts scale = s.corrected / f.final.base;
     for (SolutionLine& line : s.heirs) {
@@ -537,7 +535,7 @@ Solution solve(const HeirSelection& selection, const Rulings& rulings, const Pha
     bool anyFixed = false;
     for (const SolutionLine& line : lines)
         if (line.fraction) {
-            s.asl = lcm(s.asl, line.fraction->denominator);
+            s.asl = checkedLcm(s.asl, line.fraction->denominator);
             anyFixed = true;
         }
     const Parts restHeads = headsOfTheRest(lines, f);

@@ -401,6 +401,13 @@ std::string_view namedCaseNote(NamedCase named) {
 
 }  // namespace
 
+std::string rowPartsLine(const ReportRow& row, std::string_view label) {
+    const std::string parts = number(row.share), base = number(row.base);
+    if (row.count <= 1) return fill(text::lineParts, {std::string(label), parts, base});
+    return fill(femaleKind(row.key) ? text::linePartsEachFeminine : text::linePartsEachMasculine,
+                {std::string(label), number(row.count), parts, base});
+}
+
 std::string_view namedCaseName(NamedCase named) {
     switch (named) {
         case NamedCase::umariyyaWithHusband: return text::umariyyaWithHusband;

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "fraction.h"
+#include "report.h"
 #include "settlement.h"
 #include "solution.h"
 
@@ -69,6 +70,10 @@ std::vector<std::string> solutionLines(const Solution& solution, std::int64_t ne
 // they are more than one, and the reason for what he takes or why he takes
 // nothing: "ابن الأخ الشقيق (3): محجوبون بالأبناء".
 std::string heirReasonLine(const SolutionLine& line);
+
+// A report row's parts of its base in words, under the label given:
+// "الزوج: 4 من 8", "ابن الخالة الشقيقة (2): 1 من 8 لكل واحد".
+std::string rowPartsLine(const ReportRow& row, std::string_view label);
 
 // The Arabic name of a classical case, or empty.
 std::string_view namedCaseName(NamedCase named);

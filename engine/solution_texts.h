@@ -378,6 +378,10 @@ inline constexpr std::string_view partsHeading = "السهام:";
 inline constexpr std::string_view heirWithCount = "%1 (%2)";
 inline constexpr std::string_view heirReason = "%1: %2";
 inline constexpr std::string_view lineParts = "%1: %2 من %3";
+// A row of several persons' parts of a base: %1 the label, %2 how many, %3
+// each one's parts, %4 the base.
+inline constexpr std::string_view linePartsEachMasculine = "%1 (%2): %3 من %4 لكل واحد";
+inline constexpr std::string_view linePartsEachFeminine = "%1 (%2): %3 من %4 لكل واحدة";
 inline constexpr std::string_view perHeadMasculine = "، لكل واحد %1";
 inline constexpr std::string_view perHeadFeminine = "، لكل واحدة %1";
 inline constexpr std::string_view moneyOfOneMasculine = "، ونصيبه من التركة %1";
